@@ -1,0 +1,16 @@
+#include "console/console.h"
+
+namespace trombal {
+
+KeyEvent Console::next_key_event() {
+  terminal_.present(screen_);
+  KeyEvent event = terminal_.wait_key();
+  if (event.kind == KeyEvent::Kind::HangUp) exit_.end_program();
+  return event;
+}
+
+std::string Console::read_key() {
+  return std::string(1, static_cast<char>(next_key_event().read_key_byte()));
+}
+
+}  // namespace trombal

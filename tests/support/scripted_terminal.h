@@ -1,0 +1,53 @@
+#pragma once
+// A terminal for unit tests: keys come from a script, presenting counts
+// frames and bells, and the screen model itself is what a test inspects.
+
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "console/terminal.h"
+#include "console/text_screen.h"
+#include "runtime/program_exit.h"
+
+namespace trombal::testing {
+
+class ScriptedTerminal : public Terminal {
+ public:
+  // Queues each byte of `bytes` as a character key.
+  void type(std::string_view bytes);
+  void press(KeyEvent event) { keys_.push_back(event); }
+
+  void present(TextScreen& screen) override;
+  // The next scripted key; a HangUp once the script is used up.
+  KeyEvent wait_key() override;
+  bool key_waiting() override { return !keys_.empty(); }
+  void discard_typed_keys() override { keys_.clear(); }
+  bool is_console() const override { return console_; }
+  void restore() override { ++restores; }
+
+  void set_console(bool console) { console_ = console; }
+
+  int presents = 0;
+  int bells = 0;
+  int restores = 0;
+  std::size_t keys_left() const { return keys_.size(); }
+
+ private:
+  std::deque<KeyEvent> keys_;
+  bool console_ = true;
+};
+
+// Thrown by TestExit instead of ending the process.
+struct ProgramEnded {
+  bool after_report;
+};
+
+// A program exit for unit tests: it throws ProgramEnded.
+class TestExit : public ProgramExit {
+ public:
+  [[noreturn]] void end_program() override { throw ProgramEnded{false}; }
+  [[noreturn]] void end_program_after_report() override { throw ProgramEnded{true}; }
+};
+
+}  // namespace trombal::testing
