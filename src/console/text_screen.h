@@ -106,9 +106,14 @@ class TextScreen {
  private:
   Cell& at(int row, int column) { return cells_[(row - 1) * columns + (column - 1)]; }
   void store(int row, int column, Cell value);
+  void mark(int row, int first, int last);
   void blank_row(int row);
   void scroll_window();
   void draw_key_row();
+  // A printable byte by the output rule: wrap from a full row, store, advance.
+  void put_printable(std::uint8_t byte);
+  // The fit check, then every byte by the output rule.
+  void print(std::string_view text);
 
   std::array<Cell, rows * columns> cells_{};
   std::array<ChangedSpan, rows> changes_{};
