@@ -1,1 +1,41 @@
-int main() { return 0; }
+// Trombal: the ugly-word maker. Builds the services once and runs the game
+// under one catch of RunTimeError.
+
+#include <new>
+
+#include "console/console.h"
+#include "console/curses_terminal.h"
+#include "console/line_input.h"
+#include "console/text_screen.h"
+#include "files/text_files.h"
+#include "game/driver.h"
+#include "game/services.h"
+#include "program.h"
+#include "runtime/clock.h"
+#include "runtime/random.h"
+#include "runtime/tones.h"
+
+int main() {
+  using namespace trombal;
+  try {
+    TextScreen screen;
+    FileSlots files;
+    ToneQueue tones(make_default_audio_sink());
+    std::unique_ptr<Terminal> terminal = CursesTerminal::open_host_terminal();
+    Program program(screen, *terminal, files, tones);
+    Console console(screen, *terminal, program);
+    LineInput input(console);
+    RandomGenerator random;
+    SystemClock clock;
+    GameServices game{console, screen, input, files, random, clock, tones};
+    try {
+      run_trombal(game, program);
+    } catch (const RunTimeError& error) {
+      program.report_error(error);
+    } catch (const std::bad_alloc&) {
+      program.report_error(RunTimeError{7, std::source_location::current()});
+    }
+  } catch (const ProgramFinished&) {
+  }
+  return 0;
+}

@@ -1,0 +1,24 @@
+# Sourced by the set-up scripts: makes sure the Debian packages named are
+# installed. As root it installs what is missing; otherwise it prints the one
+# apt-get line to run and stops.
+need_packages() {
+  command -v dpkg-query >/dev/null 2>&1 || return 0  # not a Debian system: trust the user
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null
+  else
+    echo "Trombal needs some packages first. Run:"
+    echo "  sudo apt-get install ${missing[*]}"
+    exit 1
+  fi
+}
+
+build_packages=(cmake g++ make pkg-config libncurses-dev libasound2-dev)
+test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime)

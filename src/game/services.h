@@ -1,0 +1,25 @@
+#pragma once
+// The services the word game runs on, made once in main and handed to every
+// screen of the game by reference.
+
+#include "console/console.h"
+#include "console/line_input.h"
+#include "console/text_screen.h"
+#include "files/text_files.h"
+#include "runtime/clock.h"
+#include "runtime/random.h"
+#include "runtime/tones.h"
+
+namespace trombal {
+
+struct GameServices {
+  Console& console;
+  TextScreen& screen;
+  LineInput& input;
+  FileSlots& files;
+  RandomGenerator& random;
+  Clock& clock;
+  ToneQueue& tones;
+};
+
+}  // namespace trombal

@@ -1,0 +1,91 @@
+#include "game/word_dialogue.h"
+
+#include <string>
+
+#include "game/syllables.h"
+
+namespace trombal {
+namespace {
+
+constexpr int syllable_slot = 1;
+constexpr int best_words_slot = 2;
+constexpr Single most_syllables = 10;
+
+// The one table of the program; each visit reloads it.
+SyllableTable& syllable_table() {
+  static SyllableTable table;
+  return table;
+}
+
+std::string ask_best_words_name(GameServices& game) {
+  TextScreen& screen = game.screen;
+  screen.set_color(15);
+  screen.print_text("Nom du fichier pour sauver vos meilleurs mots ");
+  screen.set_color(2);
+  screen.print_line("-> ");
+  screen.set_color(15);
+  screen.print_line("");
+  screen.print_line("Attention!! Si ta deja un fichier de c'te nom la, ca va l'effacer...");
+  screen.locate(1, 50);
+  return game.input.input_text("");
+}
+
+void show_instructions(GameServices& game, const std::string& name) {
+  TextScreen& screen = game.screen;
+  screen.clear_screen();
+  screen.set_color(2);
+  screen.print_line("");
+  screen.print_line("Entre 0 pour quitter");
+  screen.print_line("Ou bin + pour saver le mot dans le fichier '" + name + "'");
+  screen.print_line("");
+  screen.print_line("Press any key...");
+  game.console.read_key();
+}
+
+// Shows the word and keeps it in the best-words file on "+".
+void show_word(GameServices& game, const std::string& word) {
+  TextScreen& screen = game.screen;
+  screen.clear_screen();
+  screen.set_color(7);
+  screen.print_line("Le mot est:");
+  screen.set_color(10);
+  screen.print_line(word);
+  if (game.console.read_key() == "+") game.files.write_line(best_words_slot, word);
+}
+
+}  // namespace
+
+void run_word_dialogue(GameServices& game) {
+  TextScreen& screen = game.screen;
+  const std::string name = ask_best_words_name(game);
+  show_instructions(game, name);
+
+  screen.clear_screen();
+  screen.set_color(2);
+  // The syllables first: a missing sons.dat ends the program before the
+  // best-words file is touched.
+  game.files.open_file("i", syllable_slot, "sons.dat");
+  game.files.open_file("o", best_words_slot, name);
+  SyllableTable& table = syllable_table();
+  load_syllables(table, game.files);
+
+  for (;;) {
+    game.random.reseed(static_cast<double>(clock_seconds(game.clock)));
+    screen.locate(1, 27);
+    screen.print_text("(Maximum 10)");
+    screen.locate(1, 1);
+    const Single n = game.input.input_number("Nombre de syllabes->");
+    if (compare_values(n, 0) == Comparison::Equal) {
+      game.files.close_file(best_words_slot);
+      return;
+    }
+    if (compare_values(n, most_syllables) == Comparison::Greater) {
+      screen.clear_screen();
+      continue;
+    }
+    show_word(game, make_word(table, n, game.random, game.clock));
+    screen.clear_screen();
+  }
+}
+
+}  // namespace trombal
