@@ -1,0 +1,352 @@
+#include "harness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "console/pc_palette.h"
+#include "glyphs.h"
+#include "picture.h"
+
+extern char** environ;
+
+namespace trombal::e2e {
+namespace {
+
+constexpr const char* faketime_library = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+// The RGB of xterm's fixed colours 16-255: a 6x6x6 cube, then 24 greys.
+std::uint32_t xterm_rgb(int index) {
+  if (index >= 232) {
+    const std::uint32_t grey = 8 + 10 * (index - 232);
+    return grey << 16 | grey << 8 | grey;
+  }
+  static constexpr std::uint32_t levels[6] = {0x00, 0x5F, 0x87, 0xAF, 0xD7, 0xFF};
+  const int n = index - 16;
+  return levels[n / 36] << 16 | levels[n / 6 % 6] << 8 | levels[n % 6];
+}
+
+int pc_colour_of_xterm_index(int index) {
+  for (std::size_t pc = 0; pc < pc_palette.size(); ++pc) {
+    if (pc_palette[pc].xterm256 == index) return static_cast<int>(pc);
+  }
+  return -1;
+}
+
+// The PC colour a cell shows: the renderer draws PC colour c as xterm entry
+// pc_palette[c].xterm256, so only those entries map back; the terminal's
+// default colours and every other entry are -1.
+int pc_colour_of(VTermColor colour, bool default_flag) {
+  if (default_flag) return -1;
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return pc_colour_of_xterm_index(colour.indexed.idx);
+  const std::uint32_t rgb = std::uint32_t{colour.rgb.red} << 16 | colour.rgb.green << 8 | colour.rgb.blue;
+  for (int index = 16; index < 256; ++index) {
+    if (xterm_rgb(index) == rgb) {
+      const int pc = pc_colour_of_xterm_index(index);
+      if (pc >= 0) return pc;
+    }
+  }
+  return -1;
+}
+
+std::string name_of(std::string_view entry) { return std::string(entry.substr(0, entry.find('='))); }
+
+void set_entry(std::vector<std::string>& env, std::string entry) {
+  const std::string name = name_of(entry);
+  std::erase_if(env, [&](const std::string& e) { return name_of(e) == name; });
+  env.push_back(std::move(entry));
+}
+
+std::string existing(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+struct Session::Callbacks {
+  static int settermprop(VTermProp prop, VTermValue* value, void* user) {
+    auto& session = *static_cast<Session*>(user);
+    if (prop == VTERM_PROP_CURSORVISIBLE) session.cursor_visible_ = value->boolean;
+    if (prop == VTERM_PROP_CURSORSHAPE) session.cursor_shape_ = value->number;
+    return 1;
+  }
+  static int bell(void* user) {
+    ++static_cast<Session*>(user)->bells_;
+    return 1;
+  }
+  // Answers the terminal gives to the program's queries go back to it.
+  static void output(const char* bytes, std::size_t length, void* user) {
+    auto& session = *static_cast<Session*>(user);
+    if (session.master_fd_ >= 0) {
+      [[maybe_unused]] auto written = ::write(session.master_fd_, bytes, length);
+    }
+  }
+  static constexpr VTermScreenCallbacks screen{
+      .damage = nullptr,
+      .moverect = nullptr,
+      .movecursor = nullptr,
+      .settermprop = settermprop,
+      .bell = bell,
+      .resize = nullptr,
+      .sb_pushline = nullptr,
+      .sb_popline = nullptr,
+  };
+};
+
+Session::Session(SessionOptions options) : options_(std::move(options)) {
+  if (options_.working_directory.empty()) make_directory();
+  vterm_ = vterm_new(options_.rows, options_.columns);
+  vterm_set_utf8(vterm_, 1);
+  vterm_output_set_callback(vterm_, Callbacks::output, this);
+  screen_ = vterm_obtain_screen(vterm_);
+  // Model the alternate screen too, so that a program that leaves its last
+  // screen only there is seen to lose it at exit.
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_set_callbacks(screen_, &Callbacks::screen, this);
+  vterm_screen_reset(screen_, 1);
+  start();
+}
+
+Session::~Session() {
+  if (!exit_status_ && pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    reap(true);
+  }
+  if (master_fd_ >= 0) ::close(master_fd_);
+  master_fd_ = -1;
+  vterm_free(vterm_);
+  if (own_directory_) {
+    std::error_code ignored;
+    std::filesystem::remove_all(options_.working_directory, ignored);
+  }
+}
+
+void Session::make_directory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "trombal-e2e-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+  options_.working_directory = pattern;
+  own_directory_ = true;
+  const std::filesystem::path data = std::filesystem::path(TROMBAL_SOURCE_DIR) / "data";
+  for (const char* name : {"sons.dat", "montreur.000"}) {
+    if (std::filesystem::exists(data / name)) {
+      std::filesystem::copy_file(data / name, std::filesystem::path(pattern) / name);
+    }
+  }
+}
+
+void Session::start() {
+  // Everything the child needs is built here: between fork and exec it only
+  // makes system calls.
+  std::vector<std::string> command = options_.command;
+  if (command.empty()) command.push_back(TROMBAL_BINARY);
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string name = name_of(*entry);
+    if (name == "LINES" || name == "COLUMNS" || name.starts_with("FAKETIME") || name == "LD_PRELOAD") continue;
+    env.emplace_back(*entry);
+  }
+  set_entry(env, "TERM=xterm-256color");
+  set_entry(env, "TZ=UTC");
+  set_entry(env, "LC_ALL=C.UTF-8");
+  if (!options_.frozen_time.empty()) {
+    set_entry(env, std::string("LD_PRELOAD=") + faketime_library);
+    // A frozen clock: the time given without a leading "@" stands still.
+    set_entry(env, "FAKETIME=" + options_.frozen_time);
+    set_entry(env, "FAKETIME_DONT_FAKE_MONOTONIC=1");
+    // The preloaded library comes before the sanitizer runtime.
+    const std::string asan = existing("ASAN_OPTIONS");
+    set_entry(env, "ASAN_OPTIONS=" + asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0");
+  }
+  for (const std::string& entry : options_.extra_env) set_entry(env, entry);
+
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& entry : env) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  const std::string stdout_path = options_.working_directory + "/" + std::string(stdout_file_name);
+
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(options_.rows);
+  size.ws_col = static_cast<unsigned short>(options_.columns);
+  pid_ = ::forkpty(&master_fd_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "forkpty");
+  if (pid_ == 0) {
+    if (::chdir(options_.working_directory.c_str()) != 0) ::_exit(126);
+    if (options_.redirect_stdout_to_file) {
+      const int fd = ::open(stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) ::_exit(126);
+      ::close(fd);
+    }
+    ::execve(argv[0], argv.data(), envp.data());
+    static constexpr char message[] = "e2e: cannot run the program\r\n";
+    [[maybe_unused]] auto written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(127);
+  }
+  ::fcntl(master_fd_, F_SETFD, FD_CLOEXEC);
+}
+
+void Session::send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(master_fd_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        pump(10ms);  // the program reads slower than we type
+        continue;
+      }
+      return;  // the program has gone; what it shows says why
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+bool Session::pump(std::chrono::milliseconds timeout) {
+  if (output_ended_) return false;
+  pollfd ready{master_fd_, POLLIN, 0};
+  const int count = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(timeout.count(), 0)));
+  if (count <= 0) return false;
+  char buffer[65536];
+  const ssize_t length = ::read(master_fd_, buffer, sizeof buffer);
+  if (length > 0) {
+    bytes_received_ += static_cast<std::size_t>(length);
+    vterm_input_write(vterm_, buffer, static_cast<std::size_t>(length));
+    vterm_screen_flush_damage(screen_);
+    return true;
+  }
+  if (length < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  // EIO: every holder of the terminal's other side has closed it.
+  output_ended_ = true;
+  return false;
+}
+
+bool Session::wait_for(const std::function<bool(const Session&)>& condition,
+                       std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!condition(*this)) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left <= 0ms) return false;
+    if (!pump(left) && output_ended_) return condition(*this);
+  }
+  return true;
+}
+
+bool Session::wait_for_text(int row, int column, std::string_view text, std::chrono::milliseconds timeout) {
+  return wait_for(
+      [&](const Session& session) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+          const int c = column + static_cast<int>(i);
+          if (c > session.columns()) return false;
+          if (session.cell(row, c).character != static_cast<std::uint8_t>(text[i])) return false;
+        }
+        return true;
+      },
+      timeout);
+}
+
+void Session::settle(std::chrono::milliseconds quiet) {
+  const auto cap = std::chrono::steady_clock::now() + 10s;
+  while (std::chrono::steady_clock::now() < cap && pump(quiet)) {
+  }
+}
+
+ScreenCell Session::cell(int row, int column) const {
+  if (row < 1 || row > rows() || column < 1 || column > columns()) {
+    throw std::out_of_range("no cell at row " + std::to_string(row) + ", column " + std::to_string(column));
+  }
+  VTermScreenCell raw{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &raw);
+  ScreenCell cell;
+  // A cell never written, or erased, holds no character: a blank.
+  cell.character = byte_of(raw.chars[0] == 0 ? U' ' : raw.chars[0]);
+  cell.foreground = pc_colour_of(raw.fg, VTERM_COLOR_IS_DEFAULT_FG(&raw.fg));
+  cell.background = pc_colour_of(raw.bg, VTERM_COLOR_IS_DEFAULT_BG(&raw.bg));
+  if (raw.attrs.reverse) std::swap(cell.foreground, cell.background);
+  cell.blink = raw.attrs.blink;
+  return cell;
+}
+
+std::string Session::row_text(int row) const {
+  std::string text;
+  for (int column = 1; column <= columns(); ++column) text += static_cast<char>(cell(row, column).character);
+  return text;
+}
+
+int Session::cursor_row() const {
+  VTermPos position;
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.row + 1;
+}
+
+int Session::cursor_column() const {
+  VTermPos position;
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.col + 1;
+}
+
+Session::CursorShape Session::cursor_shape() const {
+  switch (cursor_shape_) {
+    case VTERM_PROP_CURSORSHAPE_UNDERLINE: return CursorShape::Underline;
+    case VTERM_PROP_CURSORSHAPE_BAR_LEFT: return CursorShape::Bar;
+    default: return CursorShape::Block;
+  }
+}
+
+void Session::reap(bool block) {
+  if (exit_status_ || pid_ <= 0) return;
+  int status = 0;
+  pid_t result;
+  do {
+    result = ::waitpid(pid_, &status, block ? 0 : WNOHANG);
+  } while (result < 0 && errno == EINTR);
+  if (result != pid_) return;
+  exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::optional<int> Session::wait_exit(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    reap(false);
+    if (exit_status_) break;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left <= 0ms) return std::nullopt;
+    // Keep reading, or a program blocked on a full terminal never ends.
+    if (!pump(std::min(left, 20ms)) && output_ended_) ::usleep(2000);
+  }
+  while (pump(20ms)) {
+  }
+  return exit_status_;
+}
+
+std::string Session::picture() const {
+  std::ostringstream out;
+  for (int row = 1; row <= rows(); ++row) out << picture_row(region(*this, row, 1, 1, columns())[0]) << '\n';
+  out << "cursor: row " << cursor_row() << ", column " << cursor_column() << ", "
+      << (cursor_visible() ? "shown" : "hidden") << '\n';
+  return out.str();
+}
+
+std::string Session::file(std::string_view name) const {
+  std::ifstream in(std::filesystem::path(options_.working_directory) / name, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+}  // namespace trombal::e2e

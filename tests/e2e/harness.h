@@ -1,0 +1,157 @@
+#pragma once
+// The end-to-end harness: runs the program in a pseudo-terminal, feeds it
+// keys as a terminal sends them, and reads back what it draws through
+// libvterm, cell by cell, in code page 437 bytes and PC colours.
+//
+//   Session session;
+//   ASSERT_TRUE(session.wait_for_text(11, 29, "P R E S S")) << session.picture();
+//   session.send("c");
+//   EXPECT_EQ(session.cell(11, 26).blink, true);
+//
+// Rows and columns are 1-based, row first, as in the program. Wait for the
+// first screen before typing: keys sent before the program sets up its
+// terminal are echoed or dropped.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen_cell.h"
+
+struct VTerm;
+struct VTermScreen;
+
+namespace trombal::e2e {
+
+using namespace std::chrono_literals;
+
+struct SessionOptions {
+  // Where the program runs. Empty: a fresh temporary directory holding copies
+  // of data/sons.dat and data/montreur.000 where the source tree has them,
+  // removed again when the session ends.
+  std::string working_directory;
+  // A frozen local time such as "2026-12-30 12:30:00.25" (hundredths
+  // allowed), in UTC; empty for the real clock. Monotonic clocks still run.
+  std::string frozen_time;
+  int rows = 25;
+  int columns = 80;
+  // "NAME=value" entries, set last, so they override the harness's own.
+  std::vector<std::string> extra_env;
+  // Sends the program's standard output to stdout_file_name in the working
+  // directory instead of the terminal.
+  bool redirect_stdout_to_file = false;
+  // The program and its arguments; empty runs the Trombal binary.
+  std::vector<std::string> command;
+};
+
+class Session {
+ public:
+  // Not a valid 8.3 name, so never one of the program's own files.
+  static constexpr std::string_view stdout_file_name = "e2e-stdout.log";
+
+  // Starts the program in a new pseudo-terminal with TERM=xterm-256color.
+  explicit Session(SessionOptions options = {});
+  // Kills the program if it still runs and removes a directory of its own.
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Writes bytes to the program as typed keys.
+  void send(std::string_view bytes);
+
+  // Keys as xterm sends them in its normal (not application) cursor mode.
+  static constexpr std::string_view enter = "\r";
+  static constexpr std::string_view escape = "\x1b";
+  static constexpr std::string_view backspace = "\x7f";
+  static constexpr std::string_view tab = "\t";
+  static constexpr std::string_view up = "\x1b[A";
+  static constexpr std::string_view down = "\x1b[B";
+  static constexpr std::string_view right = "\x1b[C";
+  static constexpr std::string_view left = "\x1b[D";
+  static constexpr std::string_view home = "\x1b[H";
+  static constexpr std::string_view end = "\x1b[F";
+  static constexpr std::string_view insert = "\x1b[2~";
+  static constexpr std::string_view delete_key = "\x1b[3~";
+  static constexpr std::string_view page_up = "\x1b[5~";
+  static constexpr std::string_view page_down = "\x1b[6~";
+  static constexpr std::string_view f1 = "\x1bOP";
+  static constexpr std::string_view f2 = "\x1bOQ";
+  static constexpr std::string_view f3 = "\x1bOR";
+  static constexpr std::string_view f4 = "\x1bOS";
+  static constexpr std::string_view f5 = "\x1b[15~";
+  static constexpr std::string_view f10 = "\x1b[21~";
+  static constexpr std::string_view ctrl_left = "\x1b[1;5D";
+  static constexpr std::string_view ctrl_right = "\x1b[1;5C";
+  static constexpr std::string_view ctrl_home = "\x1b[1;5H";
+  static constexpr std::string_view ctrl_end = "\x1b[1;5F";
+  static constexpr std::string_view ctrl_c = "\x03";
+
+  // Reads the program's output into the screen until `condition` holds
+  // (true) or the time runs out or the program's output ends (false).
+  bool wait_for(const std::function<bool(const Session&)>& condition,
+                std::chrono::milliseconds timeout = 5s);
+  // Waits until code page 437 `text` stands at row, column.
+  bool wait_for_text(int row, int column, std::string_view text,
+                     std::chrono::milliseconds timeout = 5s);
+  // Reads output until none has come for `quiet` (at most 10 s in all).
+  void settle(std::chrono::milliseconds quiet = 150ms);
+
+  ScreenCell cell(int row, int column) const;
+  // The code page 437 bytes of a whole row.
+  std::string row_text(int row) const;
+  // The cursor's place and whether the terminal shows it.
+  int cursor_row() const;
+  int cursor_column() const;
+  bool cursor_visible() const { return cursor_visible_; }
+  enum class CursorShape { Block, Underline, Bar };
+  CursorShape cursor_shape() const;
+  // Bells the terminal has rung so far.
+  int bells() const { return bells_; }
+  int rows() const { return options_.rows; }
+  int columns() const { return options_.columns; }
+
+  // Waits for the program to end and returns its exit status (128 + the
+  // signal number after a signal); nullopt when it still runs at the timeout.
+  std::optional<int> wait_exit(std::chrono::milliseconds timeout = 5s);
+
+  // The whole screen as a picture (see picture.h), then the cursor's place.
+  std::string picture() const;
+
+  // Bytes the program has written to the terminal so far.
+  std::size_t bytes_received() const { return bytes_received_; }
+  // The contents of a file in the working directory; empty when missing.
+  std::string file(std::string_view name) const;
+  const std::string& directory() const { return options_.working_directory; }
+  pid_t pid() const { return pid_; }
+
+ private:
+  struct Callbacks;
+
+  void make_directory();
+  void start();
+  // Reads what arrives within `timeout` into the screen; false when nothing
+  // came or the output has ended.
+  bool pump(std::chrono::milliseconds timeout);
+  void reap(bool block);
+
+  SessionOptions options_;
+  bool own_directory_ = false;
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  int master_fd_ = -1;
+  pid_t pid_ = -1;
+  bool output_ended_ = false;
+  std::optional<int> exit_status_;
+  bool cursor_visible_ = true;
+  int cursor_shape_ = 0;
+  int bells_ = 0;
+  std::size_t bytes_received_ = 0;
+};
+
+}  // namespace trombal::e2e
