@@ -70,6 +70,7 @@ class TextScreen {
   // Stores value at offset of the 4000-byte view (even: character, odd:
   // attribute). Offsets from 4000 on, and negative ones, change nothing.
   void put_screen_byte(int offset, std::uint8_t value);
+  // The byte at offset of the view; 0 off the view.
   std::uint8_t screen_byte(int offset) const;
 
   // Flips the function-key label row on row 25 and redraws that row; the
@@ -77,7 +78,8 @@ class TextScreen {
   void toggle_key_row();
   bool key_row_shown() const { return key_row_shown_; }
 
-  // Cursor access for line input: row 1-25, column 1-81.
+  // Cursor access for line input: row 1-25, column 1-81 (set_cursor clamps
+  // into that range, so no later write can leave the grid).
   int cursor_row() const { return cursor_row_; }
   int cursor_column() const { return cursor_column_; }
   void set_cursor(int row, int column);
@@ -91,6 +93,7 @@ class TextScreen {
   int background() const { return background_; }
   std::uint8_t current_attribute() const { return current_attribute_; }
 
+  // The cell at row, column; a position off the grid reads as a blank.
   const Cell& cell(int row, int column) const;
 
   // Control byte 7 asks for the bell; the renderer rings it when it next draws.
