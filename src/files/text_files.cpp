@@ -82,21 +82,22 @@ FileSlots::~FileSlots() {
 
 void FileSlots::open_file(std::string_view mode, int slot, std::string_view name,
                           int record_length, std::source_location caller) {
-  open_slot(mode, slot, name, record_length, caller);
+  // Slot 0 is refused here like any number outside 1-255: it is only ever
+  // the loader's.
+  open_slot(mode, slot, name, record_length, slot >= 1 && slot <= 255, caller);
 }
 
 void FileSlots::open_private_slot(std::string_view name, std::source_location caller) {
-  open_slot("I", private_slot, name, -1, caller);
+  open_slot("I", private_slot, name, -1, true, caller);
 }
 
 void FileSlots::open_slot(std::string_view mode_text, int slot, std::string_view name,
-                          int record_length, std::source_location caller) {
+                          int record_length, bool slot_allowed, std::source_location caller) {
   using namespace file_error;
   SlotMode mode;
   if (!mode_of(mode_text, mode)) raise_error(bad_mode, caller);
   if (name.empty()) raise_error(bad_name_or_number, caller);
   const ParsedName parsed = parse_name(name, caller);
-  const bool slot_allowed = (slot >= 1 && slot <= 255) || (slot == private_slot && mode == SlotMode::Input);
   if (!slot_allowed) raise_error(bad_name_or_number, caller);
   if (is_open(slot)) raise_error(already_open, caller);
   if (record_length != -1 && (record_length < 1 || record_length > longest_record))

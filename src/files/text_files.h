@@ -63,7 +63,7 @@ class FileSlots {
 
  private:
   void open_slot(std::string_view mode, int slot, std::string_view name, int record_length,
-                 std::source_location caller);
+                 bool slot_allowed, std::source_location caller);
   FileSlot& open_slot_or_raise(int slot, std::source_location caller);
   // Closes the host file and forgets the slot; returns the close's error
   // number or 0.
