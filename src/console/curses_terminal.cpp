@@ -1,0 +1,329 @@
+#include "console/curses_terminal.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+
+#include "console/cp437.h"
+#include "console/curses_capabilities.h"
+#include "console/headless_terminal.h"
+#include "console/key_table.h"
+#include "console/pc_palette.h"
+#include "console/terminal_signals.h"
+
+namespace trombal {
+
+namespace caps = curses_capabilities;
+
+namespace {
+
+constexpr const char* size_message = "Agrandissez la fenetre a 80 x 25 au moins";
+
+// DECSCUSR styles.
+constexpr int style_default = 0;
+constexpr int style_block = 2;
+constexpr int style_underline = 4;
+
+bool locale_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+// Takes the user's character type (LC_CTYPE only: number formats stay "C").
+// A plain C or POSIX locale is switched to C.UTF-8 where it exists, since
+// nearly every terminal today speaks UTF-8. True when glyphs can be UTF-8.
+bool prepare_locale() {
+  if (std::setlocale(LC_CTYPE, "") == nullptr) std::setlocale(LC_CTYPE, "C");
+  if (locale_is_utf8()) return true;
+  const std::string name = std::setlocale(LC_CTYPE, nullptr);
+  if ((name == "C" || name == "POSIX") && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr)
+    return locale_is_utf8();
+  return false;
+}
+
+// The decoder's table: the built-in forms, then what terminfo says of this
+// terminal, which wins where they differ.
+KeyTable key_table_of_terminal() {
+  KeyTable table;
+  for (const TerminfoKey& key : terminfo_keys()) {
+    const std::string sequence = caps::string_capability(key.capability.c_str());
+    if (!sequence.empty()) table.add(sequence, key.key, key.modifiers);
+  }
+  return table;
+}
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n <= 0) return;  // a dead terminal: nothing more to do
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Terminal> CursesTerminal::open_host_terminal() {
+  const bool utf8 = prepare_locale();
+  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  termios saved{};
+  if (fd < 0) return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
+  if (tcgetattr(fd, &saved) != 0) {
+    close(fd);
+    return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
+  }
+  // Before newterm, so that curses leaves SIGWINCH, SIGINT and SIGTERM to us.
+  const int signal_fd = terminal_signals::signal_pipe();
+  std::FILE* file = fdopen(fd, "r+");
+  if (file == nullptr) {
+    close(fd);
+    return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
+  }
+  ::screen* curses = newterm(nullptr, file, file);
+  // An unknown TERM: most terminals of today understand xterm's controls.
+  if (curses == nullptr) curses = newterm("xterm", file, file);
+  if (curses == nullptr) {
+    std::fclose(file);
+    return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
+  }
+  return std::unique_ptr<Terminal>(new CursesTerminal(fd, file, curses, utf8, saved, signal_fd));
+}
+
+CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool utf8,
+                               const termios& saved, int signal_fd)
+    : fd_(fd),
+      file_(file),
+      curses_(curses),
+      utf8_(utf8),
+      saved_(saved),
+      input_(fd, signal_fd, KeyDecoder(key_table_of_terminal())) {
+  set_term(curses_);
+  caps::keep_normal_screen_buffer();
+  set_raw_input();
+  // Curses must not cut a redraw short when keys are waiting: everything
+  // presented is on the terminal before the program waits for a key.
+  typeahead(-1);
+  scrollok(stdscr, FALSE);
+  if (has_colors() && start_color() == OK) {
+    // No use_default_colors: PC black is black, not the theme's background.
+    if (COLORS >= 256)
+      depth_ = ColourDepth::Full;
+    else if (COLORS >= 16)
+      depth_ = ColourDepth::Sixteen;
+    else if (COLORS >= 8)
+      depth_ = ColourDepth::Eight;
+  }
+  curs_set(0);
+  arm_emergency_restore();
+}
+
+CursesTerminal::~CursesTerminal() {
+  restore();
+  delscreen(curses_);
+  std::fclose(file_);
+}
+
+// Raw input: every key is bytes, none raises a signal (Ctrl+C is 3, Ctrl+Z
+// 26, Ctrl+\ 28), none is flow control (Ctrl+S, Ctrl+Q), CR stays 13.
+void CursesTerminal::set_raw_input() {
+  raw();
+  noecho();
+  nonl();
+  termios modes{};
+  if (tcgetattr(fd_, &modes) == 0) {
+    modes.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    modes.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    modes.c_cflag = (modes.c_cflag & ~(CSIZE | PARENB)) | CS8;
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    tcsetattr(fd_, TCSANOW, &modes);
+  }
+  def_prog_mode();  // curses comes back to these modes after a suspension
+}
+
+void CursesTerminal::arm_emergency_restore() {
+  std::string reset = caps::string_capability("sgr0") + caps::string_capability("cnorm");
+  const std::string style = caps::cursor_style(style_default);
+  reset += style + "\r\n";
+  terminal_signals::arm_emergency_restore(fd_, saved_, reset);
+}
+
+bool CursesTerminal::is_console() const { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+bool CursesTerminal::too_small() const {
+  return LINES < TextScreen::rows || COLS < TextScreen::columns;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CursesTerminal::present(TextScreen& screen) {
+  last_screen_ = &screen;
+  const int bells = screen.take_pending_bells();
+  if (restored_) {
+    screen.take_changes();
+    return;
+  }
+  if (too_small()) {
+    // The model goes on untouched; its changes wait for a larger window.
+    show_size_message();
+  } else {
+    if (size_message_shown_) {
+      size_message_shown_ = false;
+      erase();
+      screen.mark_all_changed();
+    }
+    const auto changes = screen.take_changes();
+    for (int row = 1; row <= TextScreen::rows; ++row) {
+      const ChangedSpan span = changes[row - 1];
+      for (int column = span.first; column <= span.last; ++column)
+        draw_cell(row, column, screen.cell(row, column));
+    }
+    place_cursor(screen);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  for (int i = 0; i < bells; ++i) beep();
+}
+
+void CursesTerminal::show_size_message() {
+  if (!size_message_shown_) {
+    erase();
+    attrset(A_NORMAL);
+    mvaddstr(0, 0, size_message);
+    size_message_shown_ = true;
+  }
+  curs_set(0);
+}
+
+void CursesTerminal::draw_cell(int row, int column, const Cell& cell) {
+  const int foreground = cell.attribute & 0x0F;
+  const int background = (cell.attribute >> 4) & 0x07;
+  attr_t attributes = (cell.attribute & 0x80) ? A_BLINK : A_NORMAL;
+  switch (depth_) {
+    case ColourDepth::Eight:
+      if (pc_palette[foreground].ansi16 >= 8) attributes |= A_BOLD;
+      break;
+    case ColourDepth::None:
+      // Monochrome: bright as bold, a coloured background as reverse video.
+      if (foreground >= 8) attributes |= A_BOLD;
+      if (background != 0) attributes |= A_REVERSE;
+      break;
+    default:
+      break;
+  }
+  wchar_t glyph[2] = {0, 0};
+  glyph[0] = utf8_ ? static_cast<wchar_t>(cp437_to_unicode(cell.character))
+                   : static_cast<wchar_t>(ascii_lookalike(cell.character));
+  cchar_t drawn;
+  setcchar(&drawn, glyph, attributes, colour_pair(cell.attribute), nullptr);
+  // The bottom-right cell may report ERR (the cursor cannot move past it);
+  // the cell is drawn all the same.
+  mvadd_wch(row - 1, column - 1, &drawn);
+}
+
+// The colour pair of an attribute's colours, made on first use; pair 0 (the
+// terminal's own colours) when the terminal has no more pairs.
+short CursesTerminal::colour_pair(std::uint8_t attribute) {
+  if (depth_ == ColourDepth::None) return 0;
+  const int foreground = attribute & 0x0F;
+  const int background = (attribute >> 4) & 0x07;
+  short& pair = pairs_[attribute & 0x7F];
+  if (pair != 0) return pair;
+  if (next_pair_ >= COLOR_PAIRS) return 0;
+  const PcColour& fg = pc_palette[foreground];
+  const PcColour& bg = pc_palette[background];
+  short fg_colour, bg_colour;
+  switch (depth_) {
+    case ColourDepth::Full:
+      fg_colour = fg.xterm256;
+      bg_colour = bg.xterm256;
+      break;
+    case ColourDepth::Sixteen:
+      fg_colour = fg.ansi16;
+      bg_colour = bg.ansi16;
+      break;
+    default:  // eight colours: the bright half is bold of the normal one
+      fg_colour = fg.ansi16 & 7;
+      bg_colour = bg.ansi16 & 7;
+      break;
+  }
+  if (init_pair(next_pair_, fg_colour, bg_colour) != OK) return 0;
+  pair = next_pair_++;
+  return pair;
+}
+
+void CursesTerminal::place_cursor(const TextScreen& screen) {
+  if (!screen.cursor_shown()) {
+    curs_set(0);
+    return;
+  }
+  // Column 81 (a full row) keeps the cursor on column 80.
+  move(screen.cursor_row() - 1, std::min(screen.cursor_column(), TextScreen::columns) - 1);
+  const bool block = screen.cursor_shape() == CursorShape::LowerHalfBlock;
+  set_cursor_style(block ? style_block : style_underline);
+  if (cursor_style_ >= 0)
+    curs_set(1);
+  else
+    curs_set(block ? 2 : 1);  // no shape control: "very visible" stands for the block
+}
+
+void CursesTerminal::set_cursor_style(int style) {
+  if (style == cursor_style_) return;
+  const std::string sequence = caps::cursor_style(style);
+  if (sequence.empty()) return;
+  putp(sequence.c_str());
+  cursor_style_ = style;
+}
+
+// ------------------------------------------------------------------ keys
+
+KeyEvent CursesTerminal::wait_key() {
+  return input_.wait([this] { on_resize(); });
+}
+
+bool CursesTerminal::key_waiting() {
+  return input_.ready([this] { on_resize(); });
+}
+
+void CursesTerminal::on_resize() {
+  if (restored_) return;
+  winsize size{};
+  if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
+  // Redraw everything: the window may have been cleared or reflowed, and
+  // what lies beyond the model must be blank.
+  erase();
+  clearok(curscr, TRUE);
+  size_message_shown_ = false;
+  if (last_screen_ != nullptr) {
+    last_screen_->mark_all_changed();
+    present(*last_screen_);
+  } else {
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+}
+
+// --------------------------------------------------------------- restore
+
+void CursesTerminal::restore() {
+  if (restored_) return;
+  restored_ = true;
+  terminal_signals::disarm_emergency_restore();
+  if (cursor_style_ >= 0) set_cursor_style(style_default);
+  curs_set(1);
+  const int height = LINES;
+  endwin();
+  tcsetattr(fd_, TCSADRAIN, &saved_);
+  // The shell's prompt goes below the last screen: on the row after it in a
+  // taller window, else on a new row that scrolls the screen up by one.
+  // CUP - ECMA-48 8.3.21.
+  if (height > TextScreen::rows)
+    write_all(fd_, "\033[" + std::to_string(TextScreen::rows + 1) + ";1H");
+  else
+    write_all(fd_, "\033[" + std::to_string(height) + ";1H\r\n");
+}
+
+}  // namespace trombal

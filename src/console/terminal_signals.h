@@ -1,0 +1,29 @@
+#pragma once
+// The signals that concern the terminal. SIGWINCH, SIGHUP, SIGTERM and
+// SIGINT are turned into bytes on a self-pipe so that the key loop's poll()
+// wakes for them. The fatal signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE) run a
+// signal-safe restore of the terminal before the program dies, once.
+
+#include <termios.h>
+
+#include <string>
+
+namespace trombal::terminal_signals {
+
+// The bytes the handlers write.
+inline constexpr char resized = 'W';
+inline constexpr char hung_up = 'H';
+
+// Installs the handlers, the first time, and returns the read end of the
+// self-pipe (non-blocking), or -1 when no pipe could be made.
+int signal_pipe();
+
+// Arms the emergency restore: on a fatal signal, `reset` is written to `fd`
+// and `saved` set back on it before the signal takes its course.
+void arm_emergency_restore(int fd, const termios& saved, std::string reset);
+
+// The terminal was restored in the normal way: the emergency path has
+// nothing left to do.
+void disarm_emergency_restore();
+
+}  // namespace trombal::terminal_signals
