@@ -146,14 +146,21 @@ TEST_F(TextFiles, HostRefusals) {
   EXPECT_EQ(files_.open_count(), 0);
 }
 
-TEST_F(TextFiles, ReadOnlyFileCannotBeWritten) {
-  // A file that nobody may write, root included.
-  EXPECT_EQ(error_of([&] { files_.open_file("o", 1, "\\proc\\version"); }), 75);
-  // Root may write any ordinary file, so this refusal only shows to others.
-  if (geteuid() == 0) GTEST_SKIP() << "running as root";
+// Root may write and read any ordinary file, so the child that opens them
+// gives up root first.
+TEST_F(TextFiles, FilesWithoutPermissionAreAccessErrors) {
   write_file("lecture.txt", "x");
-  std::filesystem::permissions("lecture.txt", std::filesystem::perms::owner_read);
-  EXPECT_EQ(error_of([&] { files_.open_file("o", 1, "lecture.txt"); }), 75);
+  write_file("secret.txt", "x");
+  std::filesystem::permissions("lecture.txt", std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+  std::filesystem::permissions("secret.txt", std::filesystem::perms::none);
+  std::filesystem::permissions(directory_.path(), std::filesystem::perms::all);
+  const auto opened_as_nobody = [](const char* mode, const char* name) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(1);
+    FileSlots files;
+    std::_Exit(error_of([&] { files.open_file(mode, 1, name); }));
+  };
+  EXPECT_EXIT(opened_as_nobody("o", "lecture.txt"), ::testing::ExitedWithCode(75), "");
+  EXPECT_EXIT(opened_as_nobody("i", "secret.txt"), ::testing::ExitedWithCode(75), "");
 }
 
 TEST_F(TextFiles, FullDiskClosesTheSlotThenFails) {
