@@ -142,12 +142,13 @@ TEST(ConvertNumberAnswer, RefusedForms) {
 TEST(ConvertNumberAnswer, ComputesInDoubleThenRoundsToSingle) {
   // 0.1 rounds to the Single nearest to the double 0.1.
   EXPECT_EQ(convert_number_answer("0.1").value, static_cast<Single>(0.1));
-  // Eighteen significant digits are read; the 19th and later add nothing,
-  // whether they stand before or after the point.
-  EXPECT_EQ(convert_number_answer("1000000000000000009").value, static_cast<Single>(1e18));
-  EXPECT_EQ(convert_number_answer("1.000000000000000009").value, 1.0f);
-  EXPECT_EQ(convert_number_answer("123456789012345678999999").value,
-            static_cast<Single>(123456789012345678000000.0));
+  // Eighteen significant digits are read, the 19th and later are dropped:
+  // these sit next to a tie between two Singles, where a digit more or less
+  // moves the result to the other one.
+  EXPECT_EQ(convert_number_answer("100000002725642249").value, 1.0000000702060954e17f);
+  EXPECT_EQ(convert_number_answer("1000000087385964609").value, 1.0000000530262262e18f);
+  EXPECT_EQ(convert_number_answer(".1000000087385964609E19").value, 1.0000000530262262e18f);
+  EXPECT_EQ(convert_number_answer("1000 0000 8738 5964 609").value, 1.0000000530262262e18f);
   // Leading zeros are not significant digits.
   EXPECT_EQ(convert_number_answer("0.000000000000000000000123456789").value, static_cast<Single>(1.23456789e-22));
   // The largest Single still fits; half a unit above it overflows.
