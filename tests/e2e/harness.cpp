@@ -319,6 +319,11 @@ void Session::reap(bool block) {
   exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+bool Session::running() {
+  reap(false);
+  return !exit_status_ && !output_ended_;
+}
+
 std::optional<int> Session::wait_exit(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (true) {

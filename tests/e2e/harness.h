@@ -119,6 +119,9 @@ class Session {
   // Waits for the program to end and returns its exit status (128 + the
   // signal number after a signal); nullopt when it still runs at the timeout.
   std::optional<int> wait_exit(std::chrono::milliseconds timeout = 5s);
+  // False once the program has ended or closed the terminal, as far as the
+  // output read so far tells; call after settle() to know it still runs.
+  bool running();
 
   // The whole screen as a picture (see picture.h), then the cursor's place.
   std::string picture() const;
