@@ -3,6 +3,7 @@
 #include "files/screen_image.h"
 
 #include <array>
+#include <span>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace trombal {
 namespace {
 
 constexpr std::size_t header_size = 7;
+constexpr std::size_t longest_data = 0xFFFF;
 // The colour text screen's memory starts at B800:0000.
 constexpr long screen_address = 0xB800L * 16;
 
@@ -37,14 +39,17 @@ void place(TextScreen& screen, unsigned segment, unsigned offset,
 
 void load_screen_image(FileSlots& files, TextScreen& screen, std::string_view name,
                        std::source_location caller) {
+  // Room for the longest image is taken before opening, so that nothing can
+  // fail between opening the private slot and closing it again. Linux has no
+  // mandatory locks, so other writers cannot be kept out meanwhile.
+  std::vector<std::uint8_t> data(longest_data);
   files.open_private_slot(name, caller);
   bool complete = false;
   std::array<std::uint8_t, header_size> header{};
   if (files.read_direct(header) == header_size) {
     // header[0] is the tag, which is not looked at.
     const unsigned length = word_at(header, 5);
-    std::vector<std::uint8_t> data(length);
-    const std::size_t got = files.read_direct(data);
+    const std::size_t got = files.read_direct(std::span(data).first(length));
     place(screen, word_at(header, 1), word_at(header, 3), data, got);
     complete = got == length;
   }

@@ -34,7 +34,8 @@ TEST_F(TextFiles, WrittenLinesComeBackAsFields) {
 }
 
 TEST_F(TextFiles, OldContentsStayUntilTheFirstBlockThenBlocksOf512) {
-  const std::string old = "old contents of the file";
+  // Longer than a block, so that only cutting the file makes it 512 bytes.
+  const std::string old(700, 'o');
   write_file("mots.txt", old);
   files_.open_file("o", 2, "mots.txt");
   std::size_t written = 0;
