@@ -2,6 +2,8 @@
 
 #include <curses.h>
 #include <term.h>
+#undef columns
+#undef lines
 
 #include <cstdlib>
 #include <string_view>
@@ -15,14 +17,32 @@ std::string string_capability(const char* name) {
   return value;
 }
 
-void keep_normal_screen_buffer() {
-  // newterm has already sent smcup; rmcup undoes it, and with both gone
-  // neither endwin nor a later refresh switches buffers again.
-  const std::string leave = exit_ca_mode ? exit_ca_mode : "";
-  const bool entered = enter_ca_mode != nullptr;
-  enter_ca_mode = nullptr;
-  exit_ca_mode = nullptr;
-  if (entered && !leave.empty()) putp(leave.c_str());
+bool load_terminfo(int fd) {
+  int error = 0;
+  return setupterm(nullptr, fd, &error) == OK;
+}
+
+KeyTable terminal_key_table() {
+  KeyTable table;
+  for (const TerminfoKey& key : terminfo_keys()) {
+    const std::string sequence = string_capability(key.capability.c_str());
+    if (!sequence.empty()) table.add(sequence, key.key, key.modifiers);
+  }
+  return table;
+}
+
+std::string keep_normal_screen_buffer() {
+  // The terminfo variables of <term.h> are a copy that curses itself no
+  // longer reads; the strings tigetstr points at are the ones it sends.
+  // Emptied in place, they send nothing.
+  std::string leave;
+  for (const char* name : {"smcup", "rmcup"}) {
+    char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) continue;
+    if (std::string_view(name) == "rmcup") leave = value;
+    value[0] = '\0';
+  }
+  return leave;
 }
 
 namespace {

@@ -5,15 +5,26 @@
 
 #include <string>
 
+#include "console/key_table.h"
+
 namespace trombal::curses_capabilities {
+
+// Loads the terminfo entry of TERM for a program that runs no curses screen
+// (the key tool); false when there is none.
+bool load_terminfo(int fd);
+
+// The built-in key sequences, then the terminfo key strings of the loaded
+// terminal, which win where they differ.
+KeyTable terminal_key_table();
 
 // The terminal's string capability `name`, empty when it has none.
 std::string string_capability(const char* name);
 
-// Makes curses draw in the normal screen buffer: the alternate screen
-// (smcup/rmcup) is left at once and never entered again, so that the last
-// screen stays visible after the program ends.
-void keep_normal_screen_buffer();
+// Makes curses draw in the normal screen buffer, so that the last screen
+// stays visible after the program ends: smcup and rmcup are emptied, and the
+// rmcup that undoes the smcup newterm has already queued is returned, for
+// the caller to send once curses has flushed its output.
+std::string keep_normal_screen_buffer();
 
 // The sequence that sets the cursor style n of DECSCUSR (2 steady block,
 // 4 steady underline, 0 the terminal's default), empty when the terminal

@@ -13,7 +13,6 @@
 #include "console/cp437.h"
 #include "console/curses_capabilities.h"
 #include "console/headless_terminal.h"
-#include "console/key_table.h"
 #include "console/pc_palette.h"
 #include "console/terminal_signals.h"
 
@@ -42,17 +41,6 @@ bool prepare_locale() {
   if ((name == "C" || name == "POSIX") && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr)
     return locale_is_utf8();
   return false;
-}
-
-// The decoder's table: the built-in forms, then what terminfo says of this
-// terminal, which wins where they differ.
-KeyTable key_table_of_terminal() {
-  KeyTable table;
-  for (const TerminfoKey& key : terminfo_keys()) {
-    const std::string sequence = caps::string_capability(key.capability.c_str());
-    if (!sequence.empty()) table.add(sequence, key.key, key.modifiers);
-  }
-  return table;
 }
 
 void write_all(int fd, std::string_view bytes) {
@@ -98,9 +86,9 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool u
       curses_(curses),
       utf8_(utf8),
       saved_(saved),
-      input_(fd, signal_fd, KeyDecoder(key_table_of_terminal())) {
+      input_(fd, signal_fd, KeyDecoder(caps::terminal_key_table())) {
   set_term(curses_);
-  caps::keep_normal_screen_buffer();
+  const std::string leave_alternate = caps::keep_normal_screen_buffer();
   set_raw_input();
   // Curses must not cut a redraw short when keys are waiting: everything
   // presented is on the terminal before the program waits for a key.
@@ -115,7 +103,15 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool u
     else if (COLORS >= 8)
       depth_ = ColourDepth::Eight;
   }
+  shapes_cursor_ = !caps::cursor_style(style_default).empty();
+  bell_ = caps::string_capability("bel");
+  if (bell_.empty()) bell_ = "\a";
   curs_set(0);
+  // Out goes what newterm queued (smcup among it), then the way back to the
+  // normal buffer; the next refresh repaints the whole window there.
+  refresh();
+  write_all(fd_, leave_alternate);
+  clearok(curscr, TRUE);
   arm_emergency_restore();
 }
 
@@ -145,8 +141,7 @@ void CursesTerminal::set_raw_input() {
 
 void CursesTerminal::arm_emergency_restore() {
   std::string reset = caps::string_capability("sgr0") + caps::string_capability("cnorm");
-  const std::string style = caps::cursor_style(style_default);
-  reset += style + "\r\n";
+  reset += caps::cursor_style(style_default) + "\r\n";
   terminal_signals::arm_emergency_restore(fd_, saved_, reset);
 }
 
@@ -184,7 +179,10 @@ void CursesTerminal::present(TextScreen& screen) {
   }
   wnoutrefresh(stdscr);
   doupdate();
-  for (int i = 0; i < bells; ++i) beep();
+  // After the update, so that it follows curses' output rather than
+  // overtaking it.
+  if (wanted_style_ != cursor_style_) set_cursor_style(wanted_style_);
+  for (int i = 0; i < bells; ++i) write_all(fd_, bell_);
 }
 
 void CursesTerminal::show_size_message() {
@@ -262,18 +260,16 @@ void CursesTerminal::place_cursor(const TextScreen& screen) {
   // Column 81 (a full row) keeps the cursor on column 80.
   move(screen.cursor_row() - 1, std::min(screen.cursor_column(), TextScreen::columns) - 1);
   const bool block = screen.cursor_shape() == CursorShape::LowerHalfBlock;
-  set_cursor_style(block ? style_block : style_underline);
-  if (cursor_style_ >= 0)
+  if (shapes_cursor_) {
+    wanted_style_ = block ? style_block : style_underline;
     curs_set(1);
-  else
+  } else {
     curs_set(block ? 2 : 1);  // no shape control: "very visible" stands for the block
+  }
 }
 
 void CursesTerminal::set_cursor_style(int style) {
-  if (style == cursor_style_) return;
-  const std::string sequence = caps::cursor_style(style);
-  if (sequence.empty()) return;
-  putp(sequence.c_str());
+  write_all(fd_, caps::cursor_style(style));
   cursor_style_ = style;
 }
 
@@ -312,10 +308,10 @@ void CursesTerminal::restore() {
   if (restored_) return;
   restored_ = true;
   terminal_signals::disarm_emergency_restore();
-  if (cursor_style_ >= 0) set_cursor_style(style_default);
   curs_set(1);
   const int height = LINES;
   endwin();
+  if (cursor_style_ != style_default) set_cursor_style(style_default);
   tcsetattr(fd_, TCSADRAIN, &saved_);
   // The shell's prompt goes below the last screen: on the row after it in a
   // taller window, else on a new row that scrolls the screen up by one.

@@ -62,7 +62,10 @@ class CursesTerminal : public Terminal {
   ColourDepth depth_ = ColourDepth::None;
   std::array<short, 128> pairs_{};  // colour pair of attribute & 0x7F, 0: none yet
   short next_pair_ = 1;
-  int cursor_style_ = -1;  // DECSCUSR style last set, -1: the terminal's own
+  std::string bell_;                 // sent straight to the terminal, after the update
+  bool shapes_cursor_ = false;       // the terminal takes DECSCUSR
+  int cursor_style_ = 0;             // DECSCUSR style last sent (0: the terminal's own)
+  int wanted_style_ = 0;             // the style the model's cursor asks for
   bool size_message_shown_ = false;
   bool restored_ = false;
   TextScreen* last_screen_ = nullptr;  // redrawn after a resize
