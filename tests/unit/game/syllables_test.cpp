@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "runtime/run_time_error.h"
 #include "support/temp_directory.h"
 
 namespace trombal {
