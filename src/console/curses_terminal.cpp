@@ -95,7 +95,11 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool u
   typeahead(-1);
   scrollok(stdscr, FALSE);
   if (has_colors() && start_color() == OK) {
-    // No use_default_colors: PC black is black, not the theme's background.
+    // Every pair the model uses names its colours, so PC black is black,
+    // never the theme's background. Pair 0 keeps the terminal's own colours
+    // all the same (use_default_colors): curses then leaves the bottom row
+    // alone at exit instead of blanking it to reset the background.
+    use_default_colors();
     if (COLORS >= 256)
       depth_ = ColourDepth::Full;
     else if (COLORS >= 16)
