@@ -79,12 +79,6 @@ std::string existing(const char* name) {
 }  // namespace
 
 struct Session::Callbacks {
-  static int settermprop(VTermProp prop, VTermValue* value, void* user) {
-    auto& session = *static_cast<Session*>(user);
-    if (prop == VTERM_PROP_CURSORVISIBLE) session.cursor_visible_ = value->boolean;
-    if (prop == VTERM_PROP_CURSORSHAPE) session.cursor_shape_ = value->number;
-    return 1;
-  }
   static int bell(void* user) {
     ++static_cast<Session*>(user)->bells_;
     return 1;
@@ -100,7 +94,7 @@ struct Session::Callbacks {
       .damage = nullptr,
       .moverect = nullptr,
       .movecursor = nullptr,
-      .settermprop = settermprop,
+      .settermprop = nullptr,
       .bell = bell,
       .resize = nullptr,
       .sb_pushline = nullptr,
@@ -200,6 +194,9 @@ void Session::start() {
     ::_exit(127);
   }
   ::fcntl(master_fd_, F_SETFD, FD_CLOEXEC);
+  // Non-blocking, so that a long send while the program waits for us to
+  // read its output pumps that output instead of locking both sides.
+  ::fcntl(master_fd_, F_SETFL, ::fcntl(master_fd_, F_GETFL) | O_NONBLOCK);
 }
 
 void Session::send(std::string_view bytes) {
@@ -227,6 +224,7 @@ bool Session::pump(std::chrono::milliseconds timeout) {
   if (length > 0) {
     bytes_received_ += static_cast<std::size_t>(length);
     vterm_input_write(vterm_, buffer, static_cast<std::size_t>(length));
+    cursor_modes_.feed(std::string_view(buffer, static_cast<std::size_t>(length)));
     vterm_screen_flush_damage(screen_);
     return true;
   }
@@ -298,14 +296,6 @@ int Session::cursor_column() const {
   VTermPos position;
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
   return position.col + 1;
-}
-
-Session::CursorShape Session::cursor_shape() const {
-  switch (cursor_shape_) {
-    case VTERM_PROP_CURSORSHAPE_UNDERLINE: return CursorShape::Underline;
-    case VTERM_PROP_CURSORSHAPE_BAR_LEFT: return CursorShape::Bar;
-    default: return CursorShape::Block;
-  }
 }
 
 void Session::reap(bool block) {

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cursor_modes.h"
 #include "screen_cell.h"
 
 struct VTerm;
@@ -108,9 +109,9 @@ class Session {
   // The cursor's place and whether the terminal shows it.
   int cursor_row() const;
   int cursor_column() const;
-  bool cursor_visible() const { return cursor_visible_; }
-  enum class CursorShape { Block, Underline, Bar };
-  CursorShape cursor_shape() const;
+  bool cursor_visible() const { return cursor_modes_.visible(); }
+  using CursorShape = CursorModes::Shape;
+  CursorShape cursor_shape() const { return cursor_modes_.shape(); }
   // Bells the terminal has rung so far.
   int bells() const { return bells_; }
   int rows() const { return options_.rows; }
@@ -151,8 +152,7 @@ class Session {
   pid_t pid_ = -1;
   bool output_ended_ = false;
   std::optional<int> exit_status_;
-  bool cursor_visible_ = true;
-  int cursor_shape_ = 0;
+  CursorModes cursor_modes_;
   int bells_ = 0;
   std::size_t bytes_received_ = 0;
 };

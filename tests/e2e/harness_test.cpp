@@ -72,13 +72,35 @@ TEST(Harness, RegionMismatchNamesTheRowAndCell) {
 }
 
 TEST(Harness, FollowsTheCursorAndLosesWhatWasOnlyOnTheAlternateScreen) {
-  Session session = show("main\x1b[?1049h\x1b[2;3Hon the alternate screen\x1b[?1049l\x1b[?25l\x1b[5;7H");
+  // As in xterm, leaving the alternate screen keeps the cursor hidden.
+  Session session = show("main\x1b[?25l\x1b[?1049h\x1b[2;3Hon the alternate screen\x1b[?1049l\x1b[5;7H");
   ASSERT_EQ(session.wait_exit(), 0);
   EXPECT_EQ(session.row_text(1).substr(0, 5), "main ");
   EXPECT_EQ(session.row_text(2), std::string(80, ' '));
   EXPECT_EQ(session.cursor_row(), 5);
   EXPECT_EQ(session.cursor_column(), 7);
   EXPECT_FALSE(session.cursor_visible());
+}
+
+TEST(CursorModes, FollowsShowHideAndShapeAcrossSplitSequences) {
+  struct Case {
+    std::vector<std::string_view> chunks;
+    bool visible;
+    CursorModes::Shape shape;
+  };
+  const Case cases[] = {
+      {{"\x1b[?25l"}, false, CursorModes::Shape::Block},
+      {{"\x1b[?25l", "\x1b[?12;25h"}, true, CursorModes::Shape::Block},
+      {{"\x1b[?2", "5l\x1b", "[4 q"}, false, CursorModes::Shape::Underline},
+      {{"\x1b[4 q\x1b[ q"}, true, CursorModes::Shape::Block},
+      {{"\x1b[6 q\x1b[?1049l\x1b[25l"}, true, CursorModes::Shape::Bar},  // not private: not DECTCEM
+  };
+  for (const Case& c : cases) {
+    CursorModes modes;
+    for (std::string_view chunk : c.chunks) modes.feed(chunk);
+    EXPECT_EQ(modes.visible(), c.visible) << ::testing::PrintToString(c.chunks);
+    EXPECT_EQ(modes.shape(), c.shape) << ::testing::PrintToString(c.chunks);
+  }
 }
 
 TEST(Harness, RunsUnderAFrozenClockWithHundredths) {
