@@ -4,6 +4,10 @@ namespace trombal {
 
 KeyEvent Console::next_key_event() {
   terminal_.present(screen_);
+  return take_key_event();
+}
+
+KeyEvent Console::take_key_event() {
   KeyEvent event = terminal_.wait_key();
   if (event.kind == KeyEvent::Kind::HangUp) exit_.end_program();
   return event;

@@ -24,6 +24,10 @@ class Console {
   // hangs up ends the program through program exit.
   KeyEvent next_key_event();
 
+  // The next key event without presenting first, for keys already typed
+  // ahead; a hang-up ends the program as above.
+  KeyEvent take_key_event();
+
   // True when a key can be had without waiting (type-ahead).
   bool key_waiting() { return terminal_.key_waiting(); }
 

@@ -38,11 +38,7 @@ std::string LineEditor::edit_line() {
 // A key already typed is taken without presenting the screen; only a real
 // wait presents it, with the cursor shown in the shape of the mode.
 KeyEvent LineEditor::next_key() {
-  if (console_.key_waiting()) {
-    const KeyEvent event = console_.terminal().wait_key();
-    if (event.kind == KeyEvent::Kind::HangUp) console_.program_exit().end_program();
-    return event;
-  }
+  if (console_.key_waiting()) return console_.take_key_event();
   screen_.show_cursor(insert_mode_ ? CursorShape::LowerHalfBlock : CursorShape::Underline);
   const KeyEvent event = console_.next_key_event();
   screen_.hide_cursor();

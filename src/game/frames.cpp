@@ -15,7 +15,7 @@ namespace {
 constexpr int banner_first_column = 14;
 constexpr std::array<std::string_view, 4> banner_picture = {
     "^^^^^^   ##### ####_ _###_ #_ _# ####_ _###_ #       ",
-    " ^^^^^     #   #___# #   # # ^ # #___^ #   # #       ",
+    " ^^^^^     #   #___^ #   # # ^ # #___^ #   # #       ",
     "           #   #  ^_ #   # #   # #   # #^^^# #       ",
     "  ^^^^     #   #   # ^###^ #   # ####^ #   # #####   ",
 };
