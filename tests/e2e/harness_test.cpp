@@ -71,15 +71,16 @@ TEST(Harness, RegionMismatchNamesTheRowAndCell) {
   EXPECT_NE(message.find("actual   |{02:ab}|"), std::string::npos) << message;
 }
 
-TEST(Harness, FollowsTheCursorAndLosesWhatWasOnlyOnTheAlternateScreen) {
+TEST(Harness, FollowsCursorAndBellAndLosesWhatWasOnlyOnTheAlternateScreen) {
   // As in xterm, leaving the alternate screen keeps the cursor hidden.
-  Session session = show("main\x1b[?25l\x1b[?1049h\x1b[2;3Hon the alternate screen\x1b[?1049l\x1b[5;7H");
+  Session session = show("main\a\x1b[?25l\x1b[?1049h\x1b[2;3Hon the alternate screen\x1b[?1049l\x1b[5;7H");
   ASSERT_EQ(session.wait_exit(), 0);
   EXPECT_EQ(session.row_text(1).substr(0, 5), "main ");
   EXPECT_EQ(session.row_text(2), std::string(80, ' '));
   EXPECT_EQ(session.cursor_row(), 5);
   EXPECT_EQ(session.cursor_column(), 7);
   EXPECT_FALSE(session.cursor_visible());
+  EXPECT_EQ(session.bells(), 1);
 }
 
 TEST(CursorModes, FollowsShowHideAndShapeAcrossSplitSequences) {
