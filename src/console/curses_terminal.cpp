@@ -51,6 +51,14 @@ void write_all(int fd, std::string_view bytes) {
   }
 }
 
+bool bottom_row_blank(const TextScreen& screen) {
+  for (int column = 1; column <= TextScreen::columns; ++column) {
+    const std::uint8_t c = screen.cell(TextScreen::rows, column).character;
+    if (c != ' ' && c != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Terminal> CursesTerminal::open_host_terminal() {
@@ -318,10 +326,12 @@ void CursesTerminal::restore() {
   if (cursor_style_ != style_default) set_cursor_style(style_default);
   tcsetattr(fd_, TCSADRAIN, &saved_);
   // The shell's prompt goes below the last screen: on the row after it in a
-  // taller window, else on a new row that scrolls the screen up by one.
-  // CUP - ECMA-48 8.3.21.
+  // taller window; else on the bottom row when that is blank, or on a new
+  // row that scrolls the screen up by one. CUP - ECMA-48 8.3.21.
   if (height > TextScreen::rows)
     write_all(fd_, "\033[" + std::to_string(TextScreen::rows + 1) + ";1H");
+  else if (last_screen_ != nullptr && bottom_row_blank(*last_screen_))
+    write_all(fd_, "\033[" + std::to_string(height) + ";1H");
   else
     write_all(fd_, "\033[" + std::to_string(height) + ";1H\r\n");
 }
