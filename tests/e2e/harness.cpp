@@ -337,6 +337,18 @@ std::string Session::picture() const {
   return out.str();
 }
 
+void Session::hang_up() {
+  if (master_fd_ >= 0) ::close(master_fd_);
+  master_fd_ = -1;
+  output_ended_ = true;
+}
+
+std::optional<termios> Session::terminal_modes() const {
+  termios modes{};
+  if (master_fd_ < 0 || ::tcgetattr(master_fd_, &modes) != 0) return std::nullopt;
+  return modes;
+}
+
 std::string Session::file(std::string_view name) const {
   std::ifstream in(std::filesystem::path(options_.working_directory) / name, std::ios::binary);
   std::ostringstream contents;

@@ -13,6 +13,7 @@
 // terminal are echoed or dropped.
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <cstddef>
@@ -133,6 +134,12 @@ class Session {
   std::string file(std::string_view name) const;
   const std::string& directory() const { return options_.working_directory; }
   pid_t pid() const { return pid_; }
+
+  // Closes the terminal's master side, as when a terminal window is closed:
+  // the program's terminal hangs up. Nothing more is read or sent after it.
+  void hang_up();
+  // The terminal's modes as the program left them; nullopt after hang_up().
+  std::optional<termios> terminal_modes() const;
 
  private:
   struct Callbacks;

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "exit_steps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace trombal::e2e {
+
+void reach_menu(Session& session) {
+  ASSERT_TRUE(session.wait_for_text(11, 29, "P R E S S", first_screen)) << session.picture();
+  session.send(" ");
+  ASSERT_TRUE(session.wait_for_text(10, 28, "a) Generer des mots laids")) << session.picture();
+}
+
+void reach_name_prompt(Session& session) {
+  ASSERT_NO_FATAL_FAILURE(reach_menu(session));
+  session.send("a");
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Nom du fichier pour sauver vos meilleurs mots -> ")) << session.picture();
+  ASSERT_TRUE(cursor_at(session, 1, 50));
+}
+
+void reach_number_prompt(Session& session, std::string_view name) {
+  ASSERT_NO_FATAL_FAILURE(reach_name_prompt(session));
+  session.send(name);
+  session.send(Session::enter);
+  ASSERT_TRUE(session.wait_for_text(5, 1, "Press any key...")) << session.picture();
+  session.send(" ");
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Nombre de syllabes->")) << session.picture();
+  ASSERT_TRUE(cursor_at(session, 1, 21));
+}
+
+std::string keep_a_word(Session& session) {
+  session.send("1");
+  session.send(Session::enter);
+  if (!session.wait_for_text(1, 1, "Le mot est:")) {
+    ADD_FAILURE() << "no word shown\n" << session.picture();
+    return "";
+  }
+  session.settle();
+  const std::string word = trimmed_row(session, 2);
+  EXPECT_FALSE(word.empty()) << session.picture();
+  session.send("+");
+  EXPECT_TRUE(session.wait_for_text(1, 1, "Nombre de syllabes->")) << session.picture();
+  EXPECT_TRUE(cursor_at(session, 1, 21));
+  return word;
+}
+
+::testing::AssertionResult cursor_at(Session& session, int row, int column) {
+  const auto there = [&](const Session& s) {
+    return s.cursor_row() == row && s.cursor_column() == column && s.cursor_visible();
+  };
+  if (session.wait_for(there)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the cursor is not shown at row " << row << ", column " << column
+                                       << "\n" << session.picture();
+}
+
+std::optional<std::string> file_any_case(const Session& session, std::string_view name) {
+  const auto lower = [](std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(session.directory())) {
+    const std::string found = entry.path().filename().string();
+    if (lower(found) == lower(std::string(name))) return session.file(found);
+  }
+  return std::nullopt;
+}
+
+std::string trimmed_row(const Session& session, int row) {
+  std::string text = session.row_text(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace trombal::e2e
