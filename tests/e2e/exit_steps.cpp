@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <regex>
 
-namespace trombal::e2e {
+namespace trombal::e2e::exiting {
 
 void reach_menu(Session& session) {
   ASSERT_TRUE(session.wait_for_text(11, 29, "P R E S S", first_screen)) << session.picture();
@@ -74,4 +75,25 @@ std::string trimmed_row(const Session& session, int row) {
   return text;
 }
 
-}  // namespace trombal::e2e
+}  // namespace trombal::e2e::exiting
+
+namespace trombal::e2e::exiting {
+
+int find_row(const Session& session, const std::string& pattern, int from) {
+  const std::regex expression(pattern);
+  for (int row = from; row <= session.rows(); ++row) {
+    if (std::regex_match(trimmed_row(session, row), expression)) return row;
+  }
+  return 0;
+}
+
+void press_key_when_awaited(Session& session) {
+  session.settle(400ms);
+  session.send(" ");
+}
+
+std::string report_pattern(const std::string& message) {
+  return message + " in module TROMBAL! at address [0-9A-F]{4}:[0-9A-F]{4}";
+}
+
+}  // namespace trombal::e2e::exiting

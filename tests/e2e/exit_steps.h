@@ -14,7 +14,7 @@
 
 #include "harness.h"
 
-namespace trombal::e2e {
+namespace trombal::e2e::exiting {
 
 // Start-up under sanitizers and a loaded machine.
 inline constexpr auto first_screen = std::chrono::seconds(10);
@@ -40,4 +40,19 @@ std::optional<std::string> file_any_case(const Session& session, std::string_vie
 // Row `row` without its trailing spaces.
 std::string trimmed_row(const Session& session, int row);
 
-}  // namespace trombal::e2e
+}  // namespace trombal::e2e::exiting
+
+namespace trombal::e2e::exiting {
+
+// The first row, from `from` on, whose text without trailing spaces matches
+// `pattern` whole; 0 when none does.
+int find_row(const Session& session, const std::string& pattern, int from = 1);
+
+// Presses a key for "Hit any key to return to system" once the program
+// waits for it: keys typed during its pause before the wait are dropped.
+void press_key_when_awaited(Session& session);
+
+// What a report line looks like for `message`.
+std::string report_pattern(const std::string& message);
+
+}  // namespace trombal::e2e::exiting

@@ -11,6 +11,8 @@
 namespace trombal::e2e {
 namespace {
 
+using namespace exiting;
+
 struct Refusal {
   const char* name;
   std::string answer;
