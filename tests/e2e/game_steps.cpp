@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <stdexcept>
 
 namespace trombal::e2e {
@@ -139,13 +140,25 @@ void enter_viewer(Session& session, std::string_view name) {
   type_answer(session, 20, 38, name);
 }
 
+int await_report(Session& session, std::string_view message) {
+  const std::regex report("^" + std::string(message) + " in module TROMBAL! at address [0-9A-F]{4}:[0-9A-F]{4}");
+  int report_row = 0;
+  expect_screen(
+      session,
+      [&](const Session& s) {
+        for (int row = 1; row + 2 <= s.rows(); ++row) {
+          if (std::regex_search(s.row_text(row), report) && text_at(s, row + 2, 1, "Hit any key to return to system")) {
+            report_row = row;
+            return true;
+          }
+        }
+        return false;
+      },
+      "the report of \"" + std::string(message) + "\"");
+  return report_row;
+}
+
 std::optional<int> dismiss_report(Session& session) {
-  expect_screen(session, [](const Session& s) {
-    for (int row = 1; row <= s.rows(); ++row) {
-      if (text_at(s, row, 1, "Hit any key to return to system")) return true;
-    }
-    return false;
-  }, "the wait for a key after the report");
   const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (std::chrono::steady_clock::now() < deadline) {
     session.send(" ");

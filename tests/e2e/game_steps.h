@@ -64,6 +64,11 @@ void leave_dialogue(Session& session);
 // loading (or the program failed).
 void enter_viewer(Session& session, std::string_view name);
 
+// Waits for the report of a run-time error with `message`, its location as
+// two groups of four hex digits, and "Hit any key to return to system" two
+// rows below; returns the report's row. The rest of those rows is not
+// looked at: the report may be written over a backdrop.
+int await_report(Session& session, std::string_view message);
 // Presses keys until the program has ended after its "Hit any key" wait,
 // which drops keys typed during its pause; returns the exit status.
 std::optional<int> dismiss_report(Session& session);
