@@ -132,18 +132,18 @@ ParsedName parse_name(std::string_view name, std::source_location caller) {
   // A name ending in a separator, or nothing after the drive, names no file.
   if (rest.empty() || is_separator(rest.back())) raise_error(bad_file_name, caller);
 
-  std::string_view last_typed;
   while (!rest.empty()) {
     std::size_t end = 0;
     while (end < rest.size() && !is_separator(rest[end])) ++end;
     const std::string_view typed = rest.substr(0, end);
-    if (!typed.empty()) {
-      add_component(components, typed, caller);
-      last_typed = typed;
-    }
+    if (!typed.empty()) add_component(components, typed, caller);
     rest.remove_prefix(end < rest.size() ? end + 1 : end);
   }
-  if (last_typed.find_first_of("*?") != std::string_view::npos) raise_error(bad_file_name, caller);
+  // The wildcard rule looks at the last component after ".." is resolved, so
+  // that "A?\B\.." cannot name a file "A?".
+  if (!components.empty() && !components.back().host_exact &&
+      components.back().upper.find_first_of("*?") != std::string::npos)
+    raise_error(bad_file_name, caller);
 
   ParsedName parsed{"C:", std::move(components)};
   // The length limit counts "C:\" and the typed part only: the working
