@@ -242,5 +242,32 @@ TEST_F(WordDialogue, LeavingKeepsWhatTheDialogueLeftBelowRow16) {
   EXPECT_EQ(session.wait_exit(), 0);
 }
 
+// Every visit closes the slots it opened: the viewer's file is opened for
+// output by the next dialogue (refused if still open), the dialogue's file
+// is shown by the next viewer, and the file can go away between visits.
+TEST_F(WordDialogue, VisitsInAnyOrderLeaveNoSlotOpen) {
+  WordModel model;
+  go_to_menu(session);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    enter_dialogue(session, "MOTS.TXT");
+    leave_instructions(session);
+    const std::string word = model.word(2);
+    show_word(session, "2", word);
+    answer_word(session, "+");
+    leave_dialogue(session);
+
+    enter_viewer(session, "MOTS.TXT");
+    std::string spread;
+    for (char c : word) spread += std::string{static_cast<char>(c - 'a' + 'A'), ' '};
+    ASSERT_TRUE(session.wait_for_text(11, 40 - static_cast<int>(word.size()), spread)) << session.picture();
+    session.send(" ");
+    await_menu(session);
+    ASSERT_TRUE(std::filesystem::remove(std::filesystem::path(session.directory()) / "MOTS.TXT"));
+  }
+  session.send("c");
+  EXPECT_EQ(session.wait_exit(), 0);
+}
+
 }  // namespace
 }  // namespace trombal::e2e
