@@ -72,7 +72,9 @@ TEST(LineEditing, XtermEditingKeysShapeTheName) {
   session.send("ZZ");  // Yb.ZZd
   ASSERT_TRUE(session.wait_for_text(1, 50, "Yb.ZZd ")) << session.picture();
   EXPECT_TRUE(cursor_at(session, 1, 55));
-  EXPECT_EQ(session.cursor_shape(), Session::CursorShape::Block) << "insert mode shows the half block";
+  // The shape follows the cells in the output: wait for it too.
+  EXPECT_TRUE(session.wait_for([](const Session& s) { return s.cursor_shape() == Session::CursorShape::Block; }))
+      << "insert mode shows the half block";
   session.send(Session::end);
   session.send(Session::right);  // a trailing space, dropped from the answer
   session.send(Session::enter);
