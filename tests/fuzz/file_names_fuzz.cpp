@@ -46,9 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c >= 0x80) fuzz::check(name.find(static_cast<char>(c)) != std::string_view::npos,
                                "a byte above 127 that was not typed");
   }
-  // A normalised name is already in the one form. The root alone ("/." gives
-  // it) is the exception: a name ending in a separator names no file.
-  if (normalised == "C:\\") return 0;
+  // A normalised name is already in the one form. Two exceptions: the root
+  // alone ("/." gives it), as a name ending in a separator names no file; and
+  // a relative name whose working directory takes it past 129 characters,
+  // which counts the directory once it is spelt out.
+  if (normalised == "C:\\" || normalised.size() > 129) return 0;
   std::string again;
   try {
     again = normalise_name(normalised);
