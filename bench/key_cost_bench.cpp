@@ -32,7 +32,7 @@ std::optional<CallgrindTotals> count(const WorkDirectory& directory, std::vector
   static int serial = 0;
   const std::string out = directory.path() + "/cg" + std::to_string(++serial);
   std::filesystem::create_directory(out);
-  std::vector<std::string> command{"valgrind", "--tool=callgrind", "--separate-threads=yes",
+  std::vector<std::string> command{"/usr/bin/valgrind", "--tool=callgrind", "--separate-threads=yes",
                                    "--callgrind-out-file=" + out + "/callgrind.out", "--log-file=" + out + "/valgrind.log"};
   command.insert(command.end(), program.begin(), program.end());
   {
@@ -153,11 +153,12 @@ bool key_cost_bench(bool quick) {
   std::printf("  %-18s %12s %12s %8s %9s %9s\n", "key", "per key", "floor", "ratio", "presents", "groups");
   for (const Case& c : cases) {
     const auto key = per_key(directory, program, c.script, c.n, c.base);
+    if (!key) return false;
     // The floor: minimal_curses refreshing c.cells changed cells, per refresh.
     const int rounds = quick ? 4 : 40;
     const auto r1 = count(directory, {MINIMAL_CURSES, frame_path, "redraw", std::to_string(rounds), std::to_string(c.cells)}, no_keys());
     const auto r2 = count(directory, {MINIMAL_CURSES, frame_path, "redraw", std::to_string(2 * rounds), std::to_string(c.cells)}, no_keys());
-    if (!key || !r1 || !r2) return false;
+    if (!r1 || !r2) return false;
     const double drawn = (static_cast<double>(r2->instructions) - static_cast<double>(r1->instructions)) / rounds;
     std::printf("  %-18s %12.0f %12.0f %8.2f %9.1f %9.1f\n", c.name, key->instructions, drawn, key->instructions / drawn,
                 key->presents, key->groups);
