@@ -100,4 +100,11 @@ class ScriptedAudioSink : public AudioSink {
   std::shared_ptr<SinkScript> script_;
 };
 
+// Lets every tick run once the scope ends, so that a failed assertion never
+// leaves a queue's destructor or a background call waiting for a grant.
+struct RunFreelyOnExit {
+  SinkScript& script;
+  ~RunFreelyOnExit() { script.run_freely(); }
+};
+
 }  // namespace trombal::testing

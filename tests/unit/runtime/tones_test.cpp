@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <future>
+#include <list>
 
 #include "runtime/run_time_error.h"
 #include "scripted_audio_sink.h"
@@ -29,7 +31,13 @@ class ToneQueueTest : public ::testing::Test {
  protected:
   ~ToneQueueTest() override {
     script->run_freely();
+    calls_.clear();  // waits for calls still blocked in play_tone
     queue.reset();
+  }
+
+  // Runs `call` on a thread of its own, as the main flow that may block.
+  std::future<void>& in_background(std::function<void()> call) {
+    return calls_.emplace_back(std::async(std::launch::async, std::move(call)));
   }
 
   bool finished_soon(std::future<void>& call) { return call.wait_for(5s) == std::future_status::ready; }
@@ -37,10 +45,13 @@ class ToneQueueTest : public ::testing::Test {
   std::shared_ptr<SinkScript> script = std::make_shared<SinkScript>();
   std::unique_ptr<ToneQueue> queue =
       std::make_unique<ToneQueue>(std::make_unique<ScriptedAudioSink>(script));
+
+ private:
+  std::list<std::future<void>> calls_;
 };
 
 TEST_F(ToneQueueTest, WrongKeyPairReturnsAtOnceAndPlaysBothInOrder) {
-  auto calls = std::async(std::launch::async, [&] {
+  auto& calls = in_background([&] {
     queue->play_tone(1000, 0.1f);
     queue->play_tone(9000, 0.1f);
   });
@@ -57,7 +68,7 @@ TEST_F(ToneQueueTest, WrongKeyPairReturnsAtOnceAndPlaysBothInOrder) {
 TEST_F(ToneQueueTest, ThirdToneWaitsForTheLastTickOfTheSoundingOne) {
   queue->play_tone(1000, 1);
   queue->play_tone(2000, 1);
-  auto third = std::async(std::launch::async, [&] { queue->play_tone(5, 1); });
+  auto& third = in_background([&] { queue->play_tone(5, 1); });
   script->grant(32);  // the lead-in and 31 ticks of A: 2 left
   ASSERT_TRUE(script->wait_for_ticks(33));
   EXPECT_EQ(third.wait_for(50ms), std::future_status::timeout);
@@ -77,7 +88,7 @@ TEST_F(ToneQueueTest, ThirdToneWaitsForTheLastTickOfTheSoundingOne) {
 TEST_F(ToneQueueTest, QueueHoldsAtMostTwoWaitingTones) {
   queue->play_tone(1000, 1);
   queue->play_tone(2000, 1);
-  auto third = std::async(std::launch::async, [&] { queue->play_tone(3000, 1); });
+  auto& third = in_background([&] { queue->play_tone(3000, 1); });
   EXPECT_EQ(third.wait_for(50ms), std::future_status::timeout);  // nothing ticks: two wait
   script->grant(33);
   ASSERT_TRUE(finished_soon(third));
@@ -158,6 +169,7 @@ TEST(ToneQueue, LengthsAndRefusals) {
     SCOPED_TRACE(::testing::Message() << c.frequency << ", " << c.duration);
     auto script = std::make_shared<SinkScript>();
     ToneQueue queue(std::make_unique<ScriptedAudioSink>(script));
+    testing::RunFreelyOnExit release{*script};
     int error = kOk;
     try {
       queue.play_tone(c.frequency, c.duration);
@@ -169,7 +181,6 @@ TEST(ToneQueue, LengthsAndRefusals) {
     script->grant(70000);
     ASSERT_TRUE(script->wait_for_endings(1));
     EXPECT_EQ(script->ticks(), ticks_of({{kLeadIn, 1}, {c.frequency, c.fast_ticks}, {2000, 3}}));
-    script->run_freely();
   }
 }
 
