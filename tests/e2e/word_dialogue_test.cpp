@@ -102,8 +102,8 @@ TEST_F(WordDialogue, RoadOfOneWordFromMenuKeyToTheBestWordsFile) {
       blank_rows(1, "0F") + row_picture("{02:Entre 0 pour quitter}", 20, "0F") +
           row_picture("{02:Ou bin + pour saver le mot dans le fichier 'MOTS.TXT'}", 54, "0F") +
           blank_rows(1, "0F") + row_picture("{02:Press any key...}", 16, "0F") + blank_rows(20, "0F")));
-  EXPECT_EQ(session.file("MOTS.TXT"), "") << "nothing is created before the key";
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(session.directory()) / "MOTS.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(session.directory()) / "MOTS.TXT"))
+      << "nothing is created before the key";
 
   leave_instructions(session);
   const std::string prompt_row = "Nombre de syllabes->      (Maximum 10)";
