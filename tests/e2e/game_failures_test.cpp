@@ -49,7 +49,9 @@ TEST_P(GameFailure, EndsWithTheReportAndStatusZeroAfterAKey) {
   // Nothing written: the best-words file in place, the syllables untouched,
   // and no file made by the failed opening.
   EXPECT_EQ(session.file("MOTS.TXT"), "gardez\r\n");
-  if (!failure.removed || std::string(failure.removed) != "sons.dat") EXPECT_EQ(session.file("sons.dat"), syllables);
+  if (!failure.removed || std::string(failure.removed) != "sons.dat") {
+    EXPECT_EQ(session.file("sons.dat"), syllables);
+  }
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) ++files;
   EXPECT_EQ(files, failure.removed ? 2u : 3u) << "sons.dat, montreur.000 and MOTS.TXT, less the one removed";
