@@ -223,6 +223,8 @@ TEST_F(TitleAndMenu, WrongMenuKeysLeaveEveryCellAsItWas) {
 struct TitleKey {
   const char* name;
   std::string_view bytes;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const TitleKey& key, std::ostream* out) { *out << key.name; }
 };
 
 class KeyAtTheTitle : public TitleAndMenu, public ::testing::WithParamInterface<TitleKey> {};
