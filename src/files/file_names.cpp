@@ -54,7 +54,7 @@ bool working_directory(std::vector<NameComponent>& into) {
   while (!rest.empty()) {
     const std::size_t slash = rest.find('/');
     const std::string_view part = rest.substr(0, slash);
-    if (!part.empty()) into.push_back({upper(part), std::string(part), true});
+    if (!part.empty()) into.push_back({upper(part), std::string(part), true, false});
     if (slash == std::string_view::npos) break;
     rest.remove_prefix(slash + 1);
   }
@@ -105,7 +105,9 @@ void add_component(std::vector<NameComponent>& components, std::string_view type
   }
   if (typed.front() == '.') raise_error(bad_file_name, caller);
   const std::string kept = eight_dot_three(typed, caller);
-  components.push_back({upper(kept), kept, false});
+  // Looked at as typed: an extension cut short may drop the wildcard.
+  const bool wildcard = typed.find_first_of("*?") != std::string_view::npos;
+  components.push_back({upper(kept), kept, false, wildcard});
 }
 
 }  // namespace
@@ -141,9 +143,7 @@ ParsedName parse_name(std::string_view name, std::source_location caller) {
   }
   // The wildcard rule looks at the last component after ".." is resolved, so
   // that "A?\B\.." cannot name a file "A?".
-  if (!components.empty() && !components.back().host_exact &&
-      components.back().upper.find_first_of("*?") != std::string::npos)
-    raise_error(bad_file_name, caller);
+  if (!components.empty() && components.back().wildcard) raise_error(bad_file_name, caller);
 
   ParsedName parsed{"C:", std::move(components)};
   // The length limit counts "C:\" and the typed part only: the working

@@ -19,6 +19,7 @@ struct NameComponent {
   std::string upper;  // as it stands in the normalised name
   std::string typed;  // the same characters in the letter case that was typed
   bool host_exact;    // a component of the working directory: used as it is
+  bool wildcard;      // a star or question mark was typed in it, kept or not
 };
 
 struct ParsedName {

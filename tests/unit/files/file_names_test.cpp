@@ -72,6 +72,7 @@ TEST_F(FileNames, RefusedNamesGiveTheirError) {
       {"a>b", 64}, {"a[b", 64}, {"a]b", 64}, {"a|b", 64}, {"ab:c", 64}, {std::string("a\0b", 3), 64},
       {"a\x1f", 64}, {"dir\\a\tb", 64},
       {"a*", 64}, {"dir\\a?.txt", 64},       // wildcards in the last component
+      {"mots.txt*", 64}, {"abcdefghijk?", 64},  // even where the extension drops them
       {"\\..", 64}, {"\\a\\..\\..\\b", 64},  // above the root
       {"...", 64}, {"a\\...\\b", 64}, {".profile", 64}, {"..x", 64},
       {"abcdefghi.txt", 64},                  // a typed dot after the inserted one
