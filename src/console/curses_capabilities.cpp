@@ -22,6 +22,14 @@ bool load_terminfo(int fd) {
   return setupterm(nullptr, fd, &error) == OK;
 }
 
+bool can_address_cursor(int fd) {
+  int error = 0;
+  if (setupterm(nullptr, fd, &error) != OK) return false;
+  const bool addressable = !string_capability("cup").empty();
+  del_curterm(cur_term);
+  return addressable;
+}
+
 KeyTable terminal_key_table() {
   KeyTable table;
   for (const TerminfoKey& key : terminfo_keys()) {

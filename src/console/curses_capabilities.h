@@ -13,6 +13,12 @@ namespace trombal::curses_capabilities {
 // (the key tool); false when there is none.
 bool load_terminfo(int fd);
 
+// True when TERM names a terminfo entry that can place the cursor. The
+// entry is loaded only to look and is freed again, so that a later newterm
+// starts afresh (and a newterm that fails, which ncurses does not clean up
+// after, is avoided).
+bool can_address_cursor(int fd);
+
 // The built-in key sequences, then the terminfo key strings of the loaded
 // terminal, which win where they differ.
 KeyTable terminal_key_table();

@@ -77,9 +77,11 @@ std::unique_ptr<Terminal> CursesTerminal::open_host_terminal() {
     close(fd);
     return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
   }
-  ::screen* curses = newterm(nullptr, file, file);
-  // An unknown TERM: most terminals of today understand xterm's controls.
-  if (curses == nullptr) curses = newterm("xterm", file, file);
+  // An unknown TERM, or one that cannot place the cursor (dumb, an empty
+  // TERM), would show nothing of the screen: most terminals of today
+  // understand xterm's controls.
+  const char* type = caps::can_address_cursor(fd) ? nullptr : "xterm";
+  ::screen* curses = newterm(type, file, file);
   if (curses == nullptr) {
     std::fclose(file);
     return std::make_unique<HeadlessTerminal>(STDIN_FILENO);

@@ -1,0 +1,56 @@
+// The program at terminals and locales other than the harness's own: the
+// screen is drawn in code page 437 glyphs whatever TERM and the character
+// type say, and the program ends cleanly.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "harness.h"
+
+namespace trombal::e2e {
+namespace {
+
+struct Setting {
+  const char* name;
+  std::string term;
+  std::string locale;
+  friend void PrintTo(const Setting& s, std::ostream* out) { *out << s.name; }
+};
+
+class HostSetting : public ::testing::TestWithParam<Setting> {};
+
+TEST_P(HostSetting, ShowsTheTitleInItsGlyphsAndEndsCleanly) {
+  SessionOptions options;
+  options.extra_env = {"TERM=" + GetParam().term, "LC_ALL=" + GetParam().locale};
+  Session session(options);
+  std::string border;
+  for (int i = 0; i < 40; ++i) border += "\xDF\xDC";
+  ASSERT_TRUE(session.wait_for_text(11, 29, "P R E S S")) << session.picture();
+  EXPECT_EQ(session.row_text(1), border) << session.picture();
+  EXPECT_EQ(session.cell(11, 26).character, 0xFE);
+  session.send("x");
+  ASSERT_TRUE(session.wait_for_text(12, 28, "c) Quitter Trombal")) << session.picture();
+  session.send("c");
+  ASSERT_EQ(session.wait_exit(), 0) << session.picture();
+  for (int row = 17; row <= session.rows(); ++row)
+    EXPECT_EQ(session.row_text(row), std::string(80, ' ')) << "row " << row << "\n" << session.picture();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, HostSetting,
+    ::testing::Values(
+        // Eight colours: the bright half as bold, the glyphs the same.
+        Setting{"xterm_eight_colours", "xterm", "C.UTF-8"},
+        // A plain C or POSIX locale is switched to C.UTF-8.
+        Setting{"c_locale", "xterm-256color", "C"},
+        Setting{"posix_locale", "xterm-256color", "POSIX"},
+        // No usable terminfo entry: drawn with xterm's controls.
+        Setting{"unknown_term", "no-such-terminal", "C.UTF-8"},
+        Setting{"empty_term", "", "C.UTF-8"},
+        Setting{"dumb_term", "dumb", "C.UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace trombal::e2e
