@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <cwchar>
+#include <optional>
 
 #include "console/cp437.h"
 #include "console/curses_capabilities.h"
@@ -41,6 +43,32 @@ bool prepare_locale() {
   if ((name == "C" || name == "POSIX") && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr)
     return locale_is_utf8();
   return false;
+}
+
+// The characters of the upper half of the locale's single-byte set, for a
+// terminal that sends such bytes; none for UTF-8 (or a multibyte set, whose
+// bytes are no characters of their own).
+std::optional<KeyDecoder::UpperHalf> single_byte_input(bool utf8) {
+  if (utf8 || MB_CUR_MAX != 1) return std::nullopt;
+  KeyDecoder::UpperHalf upper{};
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const wint_t c = btowc(byte);
+    upper[byte - 0x80] = c == WEOF ? 0 : static_cast<char32_t>(c);
+  }
+  return upper;
+}
+
+// What each byte is drawn as: its code page 437 glyph where the locale's
+// character set has it, else an ASCII look-alike.
+std::array<wchar_t, 256> make_glyphs(bool utf8) {
+  std::array<wchar_t, 256> glyphs{};
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto b = static_cast<std::uint8_t>(byte);
+    const auto glyph = static_cast<wchar_t>(cp437_to_unicode(b));
+    const bool shown = utf8 || (MB_CUR_MAX == 1 && wctob(static_cast<wint_t>(glyph)) != EOF);
+    glyphs[b] = shown ? glyph : static_cast<wchar_t>(ascii_lookalike(b));
+  }
+  return glyphs;
 }
 
 void write_all(int fd, std::string_view bytes) {
@@ -94,9 +122,9 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool u
     : fd_(fd),
       file_(file),
       curses_(curses),
-      utf8_(utf8),
       saved_(saved),
-      input_(fd, signal_fd, KeyDecoder(caps::terminal_key_table())) {
+      glyphs_(make_glyphs(utf8)),
+      input_(fd, signal_fd, KeyDecoder(caps::terminal_key_table(), single_byte_input(utf8))) {
   set_term(curses_);
   const std::string leave_alternate = caps::keep_normal_screen_buffer();
   set_raw_input();
@@ -225,9 +253,7 @@ void CursesTerminal::draw_cell(int row, int column, const Cell& cell) {
     default:
       break;
   }
-  wchar_t glyph[2] = {0, 0};
-  glyph[0] = utf8_ ? static_cast<wchar_t>(cp437_to_unicode(cell.character))
-                   : static_cast<wchar_t>(ascii_lookalike(cell.character));
+  wchar_t glyph[2] = {glyphs_[cell.character], 0};
   cchar_t drawn;
   setcchar(&drawn, glyph, attributes, colour_pair(cell.attribute), nullptr);
   // The bottom-right cell may report ERR (the cursor cannot move past it);

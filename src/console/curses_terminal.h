@@ -56,8 +56,8 @@ class CursesTerminal : public Terminal {
   int fd_;
   std::FILE* file_;
   ::screen* curses_;
-  bool utf8_;
   termios saved_;
+  std::array<wchar_t, 256> glyphs_;  // what each code page 437 byte is drawn as
   KeyInput input_;
   ColourDepth depth_ = ColourDepth::None;
   std::array<short, 128> pairs_{};  // colour pair of attribute & 0x7F, 0: none yet

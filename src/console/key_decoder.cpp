@@ -67,7 +67,7 @@ void KeyDecoder::decode() {
       consume(1, KeyEvent::character(typed_byte(first)));
       done = true;
     } else
-      done = decode_utf8(0, false);
+      done = upper_half_ ? decode_single_byte(0, false) : decode_utf8(0, false);
     if (!done) return;
   }
 }
@@ -101,7 +101,7 @@ bool KeyDecoder::decode_escape() {
     consume(2, alt_character(typed_byte(second)));
     return true;
   }
-  return decode_utf8(1, true);
+  return upper_half_ ? decode_single_byte(1, true) : decode_utf8(1, true);
 }
 
 // An unknown CSI or SS3 sequence, consumed whole as one Unknown key.
@@ -164,12 +164,20 @@ bool KeyDecoder::decode_utf8(std::size_t start, bool alt) {
     high = 0xBF;
     code = (code << 6) | (b & 0x3F);
   }
-  const std::optional<std::uint8_t> byte = unicode_to_cp437(code);
-  if (!byte)
-    consume(start + length, KeyEvent::named(Key::Unknown));
-  else
-    consume(start + length, alt ? alt_character(*byte) : KeyEvent::character(*byte));
+  consume(start + length, typed_character(code, alt));
   return true;
+}
+
+bool KeyDecoder::decode_single_byte(std::size_t start, bool alt) {
+  const char32_t code = (*upper_half_)[byte_at(pending_, start) - 0x80];
+  consume(start + 1, code == 0 ? KeyEvent::named(Key::Unknown) : typed_character(code, alt));
+  return true;
+}
+
+KeyEvent KeyDecoder::typed_character(char32_t code, bool alt) const {
+  const std::optional<std::uint8_t> byte = unicode_to_cp437(code);
+  if (!byte) return KeyEvent::named(Key::Unknown);
+  return alt ? alt_character(*byte) : KeyEvent::character(*byte);
 }
 
 void KeyDecoder::timeout() {

@@ -12,10 +12,13 @@
 // - Esc followed at once by a character: AltCharacter with that byte; Esc
 //   followed by a known sequence: that key with Alt added (rxvt's Alt);
 // - UTF-8 input: the code page 437 byte of the character, or Key::Unknown for
-//   a character code page 437 lacks or for malformed input;
+//   a character code page 437 lacks or for malformed input; under a
+//   single-byte character set (a Latin-1 locale, say) each byte of the upper
+//   half is its character of that set, turned into code page 437 the same way;
 // - DEL (127), which the Backspace key sends on most terminals, as 8, the
 //   program's Backspace; every other byte below 128 as itself.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -28,7 +31,13 @@ namespace trombal {
 
 class KeyDecoder {
  public:
-  explicit KeyDecoder(KeyTable table = KeyTable()) : table_(std::move(table)) {}
+  // The characters of bytes 0x80-0xFF in a single-byte character set; 0 for
+  // a byte that is no character there.
+  using UpperHalf = std::array<char32_t, 128>;
+
+  // Decodes UTF-8 input, or the single-byte set `upper_half` when given.
+  explicit KeyDecoder(KeyTable table = KeyTable(), std::optional<UpperHalf> upper_half = {})
+      : table_(std::move(table)), upper_half_(upper_half) {}
 
   // Takes the next input byte.
   void feed(std::uint8_t byte);
@@ -54,10 +63,15 @@ class KeyDecoder {
   // it needs more bytes.
   bool decode_escape();
   bool decode_utf8(std::size_t start, bool alt);
+  // The byte at `start` of a single-byte character set; always consumed.
+  bool decode_single_byte(std::size_t start, bool alt);
+  // A character typed, as its code page 437 byte when it has one.
+  KeyEvent typed_character(char32_t code, bool alt) const;
   bool decode_control_sequence();
   void consume(std::size_t count, KeyEvent event);
 
   KeyTable table_;
+  std::optional<UpperHalf> upper_half_;
   std::string pending_;
   bool skipping_ = false;  // inside an over-long sequence being swallowed
   std::deque<KeyEvent> events_;

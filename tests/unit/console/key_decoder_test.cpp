@@ -106,6 +106,29 @@ INSTANTIATE_TEST_SUITE_P(MalformedUtf8, DecodesKeys, ::testing::Values(
     Case{"cut by esc sequence", "\xC3\033[A", {unknown, key(Key::Up)}},
     Case{"surrogate", "\xED\xA0\x80" "c", {unknown, unknown, unknown, ch('c')}}));
 
+TEST(KeyDecoder, ReadsTheUpperHalfOfASingleByteSetAsItsCharacters) {
+  // Latin-1, with 0x81 taken out of the set.
+  KeyDecoder::UpperHalf latin1{};
+  for (int i = 0; i < 128; ++i) latin1[i] = static_cast<char32_t>(0x80 + i);
+  latin1[0x81 - 0x80] = 0;
+  const Case cases[] = {
+      {"e-acute", "\xE9", {ch(0x82)}},
+      {"c-cedilla then a letter", "\xE7" "a", {ch(0x87), ch('a')}},
+      {"alt+e-acute", "\033\xE9", {alt(0x82)}},
+      {"currency sign lacks a byte", "\xA4", {unknown}},
+      {"no character of the set", "\x81", {unknown}},
+      {"before a sequence", "\xE9\033[A", {ch(0x82), key(Key::Up)}},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder decoder(KeyTable(), latin1);
+    Events events;
+    for (char b : c.input) decoder.feed(static_cast<std::uint8_t>(b));
+    EXPECT_FALSE(decoder.partial()) << c.name << ": nothing waits for more bytes";
+    while (auto event = decoder.next_event()) events.push_back(*event);
+    EXPECT_EQ(events, c.expected) << c.name;
+  }
+}
+
 TEST(KeyDecoder, WaitsForTheRestOfASplitSequence) {
   KeyDecoder decoder;
   for (char c : std::string("\033[1;5")) decoder.feed(static_cast<std::uint8_t>(c));
