@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "harness.h"
 
@@ -51,6 +52,26 @@ INSTANTIATE_TEST_SUITE_P(
         Setting{"empty_term", "", "C.UTF-8"},
         Setting{"dumb_term", "dumb", "C.UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A window one cell too narrow or too short shows only the request for a
+// larger one; the game goes on behind it and its keys still work.
+TEST(SmallWindow, AsksForALargerOneAndStillTakesKeys) {
+  for (const auto& [rows, columns] : {std::pair{25, 79}, std::pair{24, 80}}) {
+    SessionOptions options;
+    options.rows = rows;
+    options.columns = columns;
+    Session session(options);
+    ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre a 80 x 25 au moins"))
+        << session.picture();
+    session.settle();
+    for (int row = 2; row <= rows; ++row)
+      EXPECT_EQ(session.row_text(row), std::string(columns, ' ')) << session.picture();
+    EXPECT_FALSE(session.cursor_visible());
+    session.send("x");
+    session.send("c");
+    EXPECT_EQ(session.wait_exit(), 0) << session.picture();
+  }
+}
 
 }  // namespace
 }  // namespace trombal::e2e
