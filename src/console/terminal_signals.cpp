@@ -18,7 +18,7 @@ namespace {
 // they need, and nothing else in the program does.
 int pipe_fds[2] = {-1, -1};
 
-constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGQUIT};
 struct sigaction previous_fatal[sizeof fatal_signals / sizeof fatal_signals[0]];
 
 // Set once the terminal is restored, by either path.

@@ -1,8 +1,10 @@
 #pragma once
 // The signals that concern the terminal. SIGWINCH, SIGHUP, SIGTERM and
 // SIGINT are turned into bytes on a self-pipe so that the key loop's poll()
-// wakes for them. The fatal signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE) run a
-// signal-safe restore of the terminal before the program dies, once.
+// wakes for them. The signals that kill with a core (SIGSEGV, SIGABRT,
+// SIGBUS, SIGFPE, SIGILL, SIGTRAP, and SIGQUIT sent from outside, since no
+// key raises it) run a signal-safe restore of the terminal before the
+// program dies, once.
 
 #include <termios.h>
 

@@ -3,7 +3,10 @@
 // type say, and the program ends cleanly.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <termios.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -71,6 +74,21 @@ TEST(SmallWindow, AsksForALargerOneAndStillTakesKeys) {
     session.send("c");
     EXPECT_EQ(session.wait_exit(), 0) << session.picture();
   }
+}
+
+// A signal that kills the program with a core, as SIGQUIT sent from
+// outside does, still gives the terminal back in its modes, cursor shown.
+TEST(KillingSignal, LeavesTheTerminalRestored) {
+  Session session;
+  ASSERT_TRUE(session.wait_for_text(11, 29, "P R E S S")) << session.picture();
+  session.settle();
+  ASSERT_EQ(::kill(session.pid(), SIGQUIT), 0);
+  EXPECT_EQ(session.wait_exit(), 128 + SIGQUIT);
+  session.settle();
+  const std::optional<termios> modes = session.terminal_modes();
+  ASSERT_TRUE(modes.has_value());
+  EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), tcflag_t{ECHO | ICANON | ISIG});
+  EXPECT_TRUE(session.cursor_visible());
 }
 
 }  // namespace
