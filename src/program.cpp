@@ -25,9 +25,10 @@ void Program::write_report(const RunTimeError& error) {
   screen_.print_text(line);
   screen_.line_end();
   terminal_.present(screen_);
-  // Redirected standard output gets the report too: there nobody sees the
-  // screen once the program has gone.
-  if (!isatty(STDOUT_FILENO)) {
+  // Standard output gets the report too when it is not the screen's
+  // terminal: redirected, or the one place left to say it when nothing is
+  // drawn at all.
+  if (!isatty(STDOUT_FILENO) || !terminal_.shows_screen()) {
     std::fputs(("\r\n" + line + "\r\n").c_str(), stdout);
     std::fflush(stdout);
   }

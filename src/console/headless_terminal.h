@@ -17,6 +17,7 @@ class HeadlessTerminal : public Terminal {
   bool key_waiting() override { return input_.ready(nullptr); }
   void discard_typed_keys() override { input_.discard(); }
   bool is_console() const override;
+  bool shows_screen() const override { return false; }
   void restore() override {}
 
  private:

@@ -33,6 +33,9 @@ class Terminal {
   // True when both standard input and standard output are this terminal.
   virtual bool is_console() const = 0;
 
+  // False when nothing is drawn anywhere (there is no terminal at all).
+  virtual bool shows_screen() const { return true; }
+
   // Gives the terminal back in its normal state with the last screen still
   // visible. Safe to call twice.
   virtual void restore() = 0;

@@ -116,6 +116,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"whole_visit", "printf ' amots\\r \\061\\r+0\\rc'", "one word"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// With nothing drawn, a report still reaches the user on standard output,
+// here the terminal the program was started from.
+TEST(Faults, WithoutAControllingTerminalTheReportGoesToStandardOutput) {
+  SessionOptions options;
+  // An empty best-words name: error 52 when its slot is opened.
+  options.command = {"/bin/sh", "-c", "printf ' a\\r ' | setsid -w '" TROMBAL_BINARY "'"};
+  Session session(options);
+  ASSERT_EQ(session.wait_exit(first_screen), 0) << session.picture();
+  session.settle();
+  EXPECT_NE(find_row(session, report_pattern("Bad file name or number")), 0) << session.picture();
+}
+
 // The best-words file is /dev/full: writing it out fails with "Disk full",
 // reported like any failure, and the program still ends.
 TEST(Faults, DiskFullWhenTheAnswerZeroClosesTheFile) {
