@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -335,6 +336,16 @@ std::string Session::picture() const {
   out << "cursor: row " << cursor_row() << ", column " << cursor_column() << ", "
       << (cursor_visible() ? "shown" : "hidden") << '\n';
   return out.str();
+}
+
+void Session::resize(int rows, int columns) {
+  options_.rows = rows;
+  options_.columns = columns;
+  vterm_set_size(vterm_, rows, columns);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  if (master_fd_ >= 0) ::ioctl(master_fd_, TIOCSWINSZ, &size);
 }
 
 void Session::hang_up() {

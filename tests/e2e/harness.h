@@ -135,6 +135,10 @@ class Session {
   const std::string& directory() const { return options_.working_directory; }
   pid_t pid() const { return pid_; }
 
+  // Gives the terminal a new size, as when its window is resized: the
+  // program gets SIGWINCH and the screen read back takes the new size.
+  void resize(int rows, int columns);
+
   // Closes the terminal's master side, as when a terminal window is closed:
   // the program's terminal hangs up. Nothing more is read or sent after it.
   void hang_up();

@@ -76,6 +76,28 @@ TEST(SmallWindow, AsksForALargerOneAndStillTakesKeys) {
   }
 }
 
+// The window made large enough brings the screen back, as it was and where
+// the game had got to meanwhile; made smaller again, the request returns.
+TEST(SmallWindow, ScreenComesBackWhenTheWindowGrows) {
+  SessionOptions options;
+  options.rows = 20;
+  options.columns = 70;
+  Session session(options);
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre")) << session.picture();
+  session.send("x");  // dismisses the title behind the request
+  session.settle();
+  session.resize(30, 100);
+  ASSERT_TRUE(session.wait_for_text(12, 28, "c) Quitter Trombal")) << session.picture();
+  EXPECT_EQ(session.cell(1, 1).character, 0xDF);
+  EXPECT_EQ(session.row_text(5).substr(80), std::string(20, ' ')) << "nothing right of the screen";
+  session.resize(24, 80);
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre")) << session.picture();
+  session.resize(25, 80);
+  ASSERT_TRUE(session.wait_for_text(12, 28, "c) Quitter Trombal")) << session.picture();
+  session.send("c");
+  EXPECT_EQ(session.wait_exit(), 0) << session.picture();
+}
+
 // A signal that kills the program with a core, as SIGQUIT sent from
 // outside does, still gives the terminal back in its modes, cursor shown.
 TEST(KillingSignal, LeavesTheTerminalRestored) {
