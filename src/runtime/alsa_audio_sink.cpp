@@ -64,11 +64,15 @@ class AlsaAudioSink : public AudioSink {
  private:
   void open_device() {
     snd_lib_error_set_handler(quiet_alsa_errors);
-    if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+    // Opened without blocking: a card held by another program would
+    // otherwise block here until it is freed, holding up the queue behind
+    // it and the program's exit. Writes then block, to time the ticks.
+    if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
       pcm_ = nullptr;
       return;
     }
-    if (snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+    if (snd_pcm_nonblock(pcm_, 0) < 0 ||
+        snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                            kSampleRate, 1, kLatencyMicroseconds) < 0) {
       close_device();
     }
