@@ -37,6 +37,7 @@ struct SignalCase {
   const char* name;
   int signal_number;
   Waiting waiting;
+  friend void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
@@ -89,6 +90,7 @@ struct ScriptCase {
   const char* name;
   std::string input;       // shell words giving standard input
   std::string best_words;  // what "mots" must hold afterwards; "missing" for none
+  friend void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NoTerminal : public ::testing::TestWithParam<ScriptCase> {};

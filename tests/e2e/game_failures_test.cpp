@@ -21,6 +21,7 @@ struct Failure {
   std::string typed_name;
   const char* removed;  // a data file taken away before the visit, or null
   const char* message;
+  friend void PrintTo(const Failure& f, std::ostream* out) { *out << f.test_name; }
 };
 
 class GameFailure : public ::testing::TestWithParam<Failure> {

@@ -17,6 +17,7 @@ struct Refusal {
   const char* name;
   std::string answer;
   std::string message;  // empty: "Redo from start" alone
+  friend void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
 };
 
 class RefusedNumber : public ::testing::TestWithParam<Refusal> {};

@@ -36,6 +36,7 @@ struct Case {
   const char* name;
   std::string input;
   Events expected;
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 class DecodesKeys : public ::testing::TestWithParam<Case> {};
