@@ -18,6 +18,17 @@ using namespace exiting;
 
 const std::string hit_any_key = "Hit any key to return to system";
 
+// Takes sons.dat away and goes through the dialogue's naming and instruction
+// screens, so that opening the syllable file fails with error 53.
+void open_dialogue_without_syllables(Session& session) {
+  std::filesystem::remove(std::filesystem::path(session.directory()) / "sons.dat");
+  ASSERT_NO_FATAL_FAILURE(reach_name_prompt(session));
+  session.send("mots");
+  session.send(Session::enter);
+  ASSERT_TRUE(session.wait_for_text(5, 1, "Press any key...")) << session.picture();
+  session.send(" ");
+}
+
 TEST(ProgramExit, MenuCWritesNothingAndLeavesTheScreen) {
   Session session;
   ASSERT_NO_FATAL_FAILURE(reach_menu(session));
@@ -36,12 +47,7 @@ TEST(ProgramExit, MenuCWritesNothingAndLeavesTheScreen) {
 // the program waits for that key and then ends with status 0.
 TEST(ProgramExit, MissingSyllableFileIsReportedAndWaitsForOneKey) {
   Session session;
-  std::filesystem::remove(std::filesystem::path(session.directory()) / "sons.dat");
-  ASSERT_NO_FATAL_FAILURE(reach_name_prompt(session));
-  session.send("mots");
-  session.send(Session::enter);
-  ASSERT_TRUE(session.wait_for_text(5, 1, "Press any key...")) << session.picture();
-  session.send(" ");
+  ASSERT_NO_FATAL_FAILURE(open_dialogue_without_syllables(session));
   ASSERT_TRUE(session.wait_for_text(4, 1, hit_any_key)) << session.picture();
   EXPECT_EQ(find_row(session, report_pattern("File not found")), 2) << session.picture();
   EXPECT_EQ(trimmed_row(session, 3), "");
@@ -57,12 +63,7 @@ TEST(ProgramExit, RedirectedOutputGetsTheReportAndTheProgramEndsWithoutWaiting) 
   SessionOptions options;
   options.redirect_stdout_to_file = true;
   Session session(options);
-  std::filesystem::remove(std::filesystem::path(session.directory()) / "sons.dat");
-  ASSERT_NO_FATAL_FAILURE(reach_name_prompt(session));
-  session.send("mots");
-  session.send(Session::enter);
-  ASSERT_TRUE(session.wait_for_text(5, 1, "Press any key...")) << session.picture();
-  session.send(" ");
+  ASSERT_NO_FATAL_FAILURE(open_dialogue_without_syllables(session));
   ASSERT_EQ(session.wait_exit(), 0) << "no key is awaited\n" << session.picture();
   const std::string written = session.file(Session::stdout_file_name);
   EXPECT_TRUE(std::regex_match(written, std::regex("\r\n" + report_pattern("File not found") + "\r\n")))
