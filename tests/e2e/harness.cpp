@@ -48,11 +48,16 @@ int pc_colour_of_xterm_index(int index) {
   return -1;
 }
 
-// The PC colour a cell shows: the renderer draws PC colour c as xterm entry
-// pc_palette[c].xterm256, so only those entries map back; the terminal's
-// default colours and every other entry are -1.
-int pc_colour_of(VTermColor colour, bool default_flag) {
-  if (default_flag) return -1;
+int pc_colour_of_ansi(int index) {
+  for (std::size_t pc = 0; pc < pc_palette.size(); ++pc) {
+    if (pc_palette[pc].ansi16 == index) return static_cast<int>(pc);
+  }
+  return -1;
+}
+
+// The PC colour of an entry of the 256-colour table: the renderer draws PC
+// colour c as xterm entry pc_palette[c].xterm256, so only those map back.
+int pc_colour_of_256(const VTermColor& colour) {
   if (VTERM_COLOR_IS_INDEXED(&colour)) return pc_colour_of_xterm_index(colour.indexed.idx);
   const std::uint32_t rgb = std::uint32_t{colour.rgb.red} << 16 | colour.rgb.green << 8 | colour.rgb.blue;
   for (int index = 16; index < 256; ++index) {
@@ -62,6 +67,17 @@ int pc_colour_of(VTermColor colour, bool default_flag) {
     }
   }
   return -1;
+}
+
+// The PC colour a cell shows at the session's colour depth. The terminal's
+// default colours are never a PC colour: PC black must be drawn as black.
+int pc_colour_of(const VTermColor& colour, bool default_flag, ColourDepth depth, bool bright) {
+  if (default_flag) return -1;
+  if (depth == ColourDepth::Full) return pc_colour_of_256(colour);
+  if (!VTERM_COLOR_IS_INDEXED(&colour)) return -1;
+  const int index = colour.indexed.idx;
+  if (depth == ColourDepth::Sixteen) return index < 16 ? pc_colour_of_ansi(index) : -1;
+  return index < 8 ? pc_colour_of_ansi(bright ? index + 8 : index) : -1;
 }
 
 std::string name_of(std::string_view entry) { return std::string(entry.substr(0, entry.find('='))); }
@@ -78,6 +94,12 @@ std::string existing(const char* name) {
 }
 
 }  // namespace
+
+ColourDepth colour_depth_of_term(std::string_view term) {
+  if (term == "xterm-16color") return ColourDepth::Sixteen;
+  if (term == "xterm") return ColourDepth::Eight;
+  return ColourDepth::Full;
+}
 
 struct Session::Callbacks {
   static int bell(void* user) {
@@ -114,6 +136,9 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_set_callbacks(screen_, &Callbacks::screen, this);
   vterm_screen_reset(screen_, 1);
+  // Bold stays an attribute, so that an eight-colour cell tells its bright
+  // foreground by it rather than by a changed index.
+  vterm_state_set_bold_highbright(vterm_obtain_state(vterm_), 0);
   start();
 }
 
@@ -168,6 +193,9 @@ void Session::start() {
     set_entry(env, "ASAN_OPTIONS=" + asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0");
   }
   for (const std::string& entry : options_.extra_env) set_entry(env, entry);
+  for (const std::string& entry : env) {
+    if (name_of(entry) == "TERM") colour_depth_ = colour_depth_of_term(std::string_view(entry).substr(5));
+  }
 
   std::vector<char*> argv;
   for (std::string& word : command) argv.push_back(word.data());
@@ -274,8 +302,10 @@ ScreenCell Session::cell(int row, int column) const {
   ScreenCell cell;
   // A cell never written, or erased, holds no character: a blank.
   cell.character = byte_of(raw.chars[0] == 0 ? U' ' : raw.chars[0]);
-  cell.foreground = pc_colour_of(raw.fg, VTERM_COLOR_IS_DEFAULT_FG(&raw.fg));
-  cell.background = pc_colour_of(raw.bg, VTERM_COLOR_IS_DEFAULT_BG(&raw.bg));
+  // Bold brightens only an eight-colour foreground; elsewhere it is no colour.
+  const bool bright = colour_depth_ == ColourDepth::Eight && raw.attrs.bold;
+  cell.foreground = pc_colour_of(raw.fg, VTERM_COLOR_IS_DEFAULT_FG(&raw.fg), colour_depth_, bright);
+  cell.background = pc_colour_of(raw.bg, VTERM_COLOR_IS_DEFAULT_BG(&raw.bg), colour_depth_, false);
   if (raw.attrs.reverse) std::swap(cell.foreground, cell.background);
   cell.blink = raw.attrs.blink;
   return cell;

@@ -11,6 +11,10 @@
 // Rows and columns are 1-based, row first, as in the program. Wait for the
 // first screen before typing: keys sent before the program sets up its
 // terminal are echoed or dropped.
+//
+// Colours are read back as the terminal the program was told it runs on
+// draws them, so the TERM the session starts with (the harness's own, or one
+// in extra_env) also chooses the colour depth; see ColourDepth.
 
 #include <sys/types.h>
 #include <termios.h>
@@ -32,6 +36,19 @@ struct VTermScreen;
 namespace trombal::e2e {
 
 using namespace std::chrono_literals;
+
+// How colours come back from the terminal, after TERM's number of colours:
+//   Full     any other TERM: the fixed xterm-256 entries pc_palette[].xterm256
+//   Sixteen  TERM=xterm-16color: indexed colours 0-15, pc_palette[].ansi16
+//   Eight    TERM=xterm: a background 0-7, and a foreground 0-7 that is the
+//            bright PC colour of ANSI colour k + 8 when the cell is bold
+// Anything else (the terminal's default colours, an entry no PC colour is
+// drawn with, a colour beyond the depth) reads back as -1. A TERM the
+// program replaces with xterm (unknown, dumb, empty) is not followed there.
+enum class ColourDepth { Full, Sixteen, Eight };
+
+// The depth a terminal of type `term` draws with.
+ColourDepth colour_depth_of_term(std::string_view term);
 
 struct SessionOptions {
   // Where the program runs. Empty: a fresh temporary directory holding copies
@@ -117,6 +134,7 @@ class Session {
   int bells() const { return bells_; }
   int rows() const { return options_.rows; }
   int columns() const { return options_.columns; }
+  ColourDepth colour_depth() const { return colour_depth_; }
 
   // Waits for the program to end and returns its exit status (128 + the
   // signal number after a signal); nullopt when it still runs at the timeout.
@@ -163,6 +181,7 @@ class Session {
   pid_t pid_ = -1;
   bool output_ended_ = false;
   std::optional<int> exit_status_;
+  ColourDepth colour_depth_ = ColourDepth::Full;
   CursorModes cursor_modes_;
   int bells_ = 0;
   std::size_t bytes_received_ = 0;
