@@ -3,7 +3,7 @@
 // console where their bytes differ. Each case types a short text, moves into
 // place, presses the key and sometimes types more to show the editing mode
 // the key left; then the line's cells, the cursor and the bells are checked.
-// The menu's answer to keys without a character closes the file.
+// Last, keys without a character at the menu.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,8 @@ struct EditorKey {
   // The terminal type the program is told, for the keys of rxvt and the
   // Linux console: its key strings join the built-in ones. Empty: xterm.
   std::string term = "";
+  // The mode the line is left in, as the cursor's shape shows it (in xterm).
+  bool insert_mode = false;
   friend void PrintTo(const EditorKey& k, std::ostream* out) { *out << k.name; }
 };
 
@@ -40,14 +42,14 @@ const std::string home{Session::home};
 const std::string insert{Session::insert};
 const std::string right{Session::right};
 
-// The line keeps its text and the cursor stays on "b" of "abcd": these keys
-// only ring the bell.
+// The line keeps its text, the cursor stays on "b" of "abcd" and insert mode
+// stays on: these keys only ring the bell.
 EditorKey beeping(const char* name, std::string key, std::string term = "") {
-  return {name, "abcd", home + right, key, "", "abcd", 51, 1, term};
+  return {name, "abcd", home + right + insert, key, "", "abcd", 51, 1, term, true};
 }
 // F1 to F12 alone do nothing at all.
 EditorKey inert(const char* name, std::string key, std::string term = "") {
-  return {name, "abcd", home + right, key, "", "abcd", 51, 0, term};
+  return {name, "abcd", home + right + insert, key, "", "abcd", 51, 0, term, true};
 }
 
 const EditorKey editor_keys[] = {
@@ -71,17 +73,17 @@ const EditorKey editor_keys[] = {
     {"ctrl_end_xterm", "abcdef", home + right + right, std::string(Session::ctrl_end), "", "ab", 52, 0},
     {"ctrl_e", "abcdef", home + right + right, "\x05", "", "ab", 52, 0},
     // Esc alone (known as Esc once nothing follows it) and Ctrl+U empty the
-    // line, and end insert mode.
-    {"escape_alone", "abcdef", home + right, std::string(Session::escape), "", "", 50, 0},
+    // line, blanking its cells, and end insert mode.
+    {"escape_alone", "abcdef", home + right + insert, std::string(Session::escape), "XY", "XY", 52, 0},
     {"ctrl_u", "abcdef", insert, "\x15", "XY", "XY", 52, 0},
     // Ctrl+R switches insert mode like Insert: the rest of the line moves right.
-    {"ctrl_r", "abcd", home, "\x12", "XY", "XYabcd", 52, 0},
-    {"ctrl_r_twice", "abcd", home + insert, "\x12", "XY", "XYcd", 52, 0},
+    {"ctrl_r", "abcd", home, "\x12", "XY", "XYabcd", 52, 0, "", true},
+    {"ctrl_r_after_insert", "abcd", home + insert, "\x12", "XY", "XYcd", 52, 0},
     // Tab: spaces to the next multiple of 8 counted from the line's start,
     // not from the screen's column 1.
     {"tab_from_3", "abc", "", "\t", "X", "abc     X", 59, 0},
     {"tab_from_8", "abcdefgh", "", "\t", "X", "abcdefgh        X", 67, 0},
-    {"tab_in_insert_mode", "abcd", home + right + insert, "\t", "", "a       bcd", 58, 0},
+    {"tab_in_insert_mode", "abcd", home + right + insert, "\t", "", "a       bcd", 58, 0, "", true},
     // Ctrl+J ends insert mode and does nothing else.
     {"ctrl_j", "abcd", home + insert, "\n", "XY", "XYcd", 52, 0},
     // Home and End twins, which end insert mode too.
@@ -154,9 +156,9 @@ TEST_P(EditorKeys, ActOnTheLineAsTheKeyTableSays) {
   ASSERT_TRUE(session.wait_for([&](const Session& s) { return line_text(s) == k.typed; })) << session.picture();
   session.send(k.key);
   // A lone Esc is known for what it is only once nothing has followed it for
-  // a while: the next key waits for its effect.
+  // a while: the next key waits for the emptied line.
   if (k.key == Session::escape) {
-    ASSERT_TRUE(session.wait_for([&](const Session& s) { return line_text(s) == k.line; })) << session.picture();
+    ASSERT_TRUE(session.wait_for([](const Session& s) { return line_text(s).empty(); })) << session.picture();
   }
   session.send(k.after);
   // Ctrl+T twice: once the key row has come and gone, every key before has
@@ -170,6 +172,11 @@ TEST_P(EditorKeys, ActOnTheLineAsTheKeyTableSays) {
   EXPECT_EQ(trimmed_row(session, 2), "") << "the line stays on row 1";
   EXPECT_TRUE(cursor_at(session, 1, k.cursor_column));
   EXPECT_EQ(session.bells(), k.bells) << session.picture();
+  // rxvt's and the Linux console's entries have no cursor shapes to show it.
+  if (!k.term.empty()) return;
+  const auto shape = k.insert_mode ? Session::CursorShape::Block : Session::CursorShape::Underline;
+  EXPECT_TRUE(session.wait_for([&](const Session& s) { return s.cursor_shape() == shape; }))
+      << (k.insert_mode ? "insert mode shows the half block" : "overwrite mode shows the underline");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EditorKeys, ::testing::ValuesIn(editor_keys),
