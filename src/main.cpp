@@ -33,7 +33,7 @@ int main() {
     } catch (const RunTimeError& error) {
       program.report_error(error);
     } catch (const std::bad_alloc&) {
-      program.report_error(RunTimeError{7, std::source_location::current()});
+      program.report_error(RunTimeError{error_number::out_of_memory, std::source_location::current()});
     }
   } catch (const ProgramFinished&) {
   }

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/run_time_error.h"
+
 namespace trombal {
 
 namespace {
 
-constexpr int overflow = 6;
-constexpr int type_mismatch = 13;
+using error_number::overflow;
+using error_number::type_mismatch;
 constexpr int significant_digits = 18;
 // Saturation for a typed exponent: far beyond any double, still no int overflow.
 constexpr long exponent_limit = 100000;

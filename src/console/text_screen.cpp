@@ -10,7 +10,7 @@ namespace trombal {
 
 namespace {
 
-constexpr int illegal_function_call = 5;
+using error_number::illegal_function_call;
 constexpr std::uint8_t space = 32;
 
 // Control bytes of the output rule; every other byte is a glyph.

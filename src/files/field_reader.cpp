@@ -33,7 +33,7 @@ class RawField {
   explicit RawField(std::source_location caller) : caller_(caller) {}
   void add(int byte) {
     text_ += static_cast<char>(byte);
-    if (text_.size() >= raw_field_limit) raise_error(file_error::illegal_function_call, caller_);
+    if (text_.size() >= raw_field_limit) raise_error(error_number::illegal_function_call, caller_);
   }
   // The value: leading spaces and tabs dropped; then either the bytes after
   // a double quote up to the next one, or the rest less trailing spaces.
@@ -87,7 +87,7 @@ void read_plain(FileSlot& file, RawField& raw, int byte, std::source_location ca
 
 int FileSlots::at_end(int slot, std::source_location caller) {
   FileSlot& file = open_slot_or_raise(slot, caller);
-  if (file.is_output()) raise_error(file_error::bad_mode, caller);
+  if (file.is_output()) raise_error(error_number::bad_mode, caller);
   if (read_byte(file, caller) == end_of_data) return -1;
   give_back(file);
   return 0;
@@ -95,9 +95,9 @@ int FileSlots::at_end(int slot, std::source_location caller) {
 
 std::string FileSlots::read_field(int slot, std::source_location caller) {
   FileSlot& file = open_slot_or_raise(slot, caller);
-  if (file.is_output()) raise_error(file_error::past_end, caller);
+  if (file.is_output()) raise_error(error_number::past_end, caller);
   const int first = next_non_space(file, caller);
-  if (first == end_of_data) raise_error(file_error::past_end, caller);
+  if (first == end_of_data) raise_error(error_number::past_end, caller);
   RawField raw(caller);
   if (first == '"') {
     read_quoted(file, raw, caller);

@@ -14,9 +14,8 @@
 namespace trombal {
 namespace {
 
-constexpr int bad_name = 52;
-constexpr int bad_file_name = 64;
-constexpr int device_unavailable = 68;
+using error_number::bad_file_name;
+using error_number::device_unavailable;
 constexpr std::size_t longest_name = 129;
 
 constexpr std::array<std::string_view, 9> device_names = {
@@ -113,7 +112,7 @@ void add_component(std::vector<NameComponent>& components, std::string_view type
 }  // namespace
 
 ParsedName parse_name(std::string_view name, std::source_location caller) {
-  if (name.empty()) raise_error(bad_name, caller);
+  if (name.empty()) raise_error(error_number::bad_name_or_number, caller);
   // No device of the PC exists here: PIPE is refused as always, and the
   // others are unavailable too rather than silently opening nothing.
   if (is_device(name)) raise_error(device_unavailable, caller);

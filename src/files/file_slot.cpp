@@ -53,7 +53,7 @@ int flush(FileSlot& slot) {
     const ssize_t put = write(slot.handle, slot.buffer.data() + done, waiting - done);
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return transfer_error(errno);
-    if (put == 0) return file_error::disk_full;
+    if (put == 0) return error_number::disk_full;
     // A short write goes on with the rest: a full disk then answers ENOSPC
     // (61), while a pipe that took part of the block takes the rest too.
     done += static_cast<std::size_t>(put);

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "runtime/run_time_error.h"
+
 namespace trombal {
 namespace {
 
@@ -15,7 +17,7 @@ bool is_access_denial(int err) { return err == EACCES || err == EPERM || err == 
 }  // namespace
 
 int open_error(int err, bool for_output, bool directory_missing) {
-  using namespace file_error;
+  using namespace error_number;
   if (err == ENOTDIR || (err == ENOENT && directory_missing)) return path_not_found;
   if (is_sharing_conflict(err)) return permission_denied;
   if (is_access_denial(err)) return access_error;
@@ -24,7 +26,7 @@ int open_error(int err, bool for_output, bool directory_missing) {
 }
 
 int create_error(int err) {
-  using namespace file_error;
+  using namespace error_number;
   if (err == ENOSPC || err == EDQUOT) return too_many_files;  // the directory is full
   if (err == ENOTDIR) return path_not_found;
   if (is_sharing_conflict(err)) return permission_denied;
@@ -34,7 +36,7 @@ int create_error(int err) {
 }
 
 int transfer_error(int err) {
-  using namespace file_error;
+  using namespace error_number;
   if (err == ENOSPC || err == EDQUOT || err == EFBIG) return disk_full;
   return is_sharing_conflict(err) ? permission_denied : access_error;
 }

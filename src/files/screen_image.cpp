@@ -54,7 +54,7 @@ void load_screen_image(FileSlots& files, TextScreen& screen, std::string_view na
     complete = got == length;
   }
   files.close_file(FileSlots::private_slot, caller);
-  if (!complete) raise_error(file_error::bad_mode, caller);
+  if (!complete) raise_error(error_number::bad_mode, caller);
 }
 
 }  // namespace trombal

@@ -55,7 +55,7 @@ int open_for_input(const std::string& path, std::source_location caller) {
   struct stat info;
   if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     close(fd);
-    raise_error(file_error::access_error, caller);
+    raise_error(error_number::access_error, caller);
   }
   return fd;
 }
@@ -93,7 +93,7 @@ void FileSlots::open_private_slot(std::string_view name, std::source_location ca
 
 void FileSlots::open_slot(std::string_view mode_text, int slot, std::string_view name,
                           int record_length, bool slot_allowed, std::source_location caller) {
-  using namespace file_error;
+  using namespace error_number;
   SlotMode mode;
   if (!mode_of(mode_text, mode)) raise_error(bad_mode, caller);
   if (name.empty()) raise_error(bad_name_or_number, caller);
@@ -143,13 +143,13 @@ void FileSlots::open_slot(std::string_view mode_text, int slot, std::string_view
 
 FileSlot& FileSlots::open_slot_or_raise(int slot, std::source_location caller) {
   const auto found = slot >= 1 && slot <= 255 ? slots_.find(slot) : slots_.end();
-  if (found == slots_.end()) raise_error(file_error::bad_name_or_number, caller);
+  if (found == slots_.end()) raise_error(error_number::bad_name_or_number, caller);
   return *found->second;
 }
 
 void FileSlots::write_line(int slot, std::string_view text, std::source_location caller) {
   FileSlot& file = open_slot_or_raise(slot, caller);
-  if (!file.is_output()) raise_error(file_error::bad_mode, caller);
+  if (!file.is_output()) raise_error(error_number::bad_mode, caller);
   const auto put = [&](std::uint8_t byte) {
     if (file.position == file.buffer_size) {
       if (const int error = flush(file)) {

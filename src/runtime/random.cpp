@@ -41,7 +41,7 @@ double floor_value(double x) { return std::floor(x); }
 
 int round_to_integer(double x, std::source_location caller) {
   // Written so that NaN fails the test too.
-  if (!(x >= -32768.5 && x < 32767.5)) raise_error(6, caller);
+  if (!(x >= -32768.5 && x < 32767.5)) raise_error(error_number::overflow, caller);
   return static_cast<int>(round_half_even(x));
 }
 

@@ -7,6 +7,27 @@
 
 namespace trombal {
 
+// The numbers the program raises, by name; their messages are in
+// error_messages.cpp.
+namespace error_number {
+inline constexpr int illegal_function_call = 5;
+inline constexpr int overflow = 6;
+inline constexpr int out_of_memory = 7;
+inline constexpr int type_mismatch = 13;
+inline constexpr int bad_name_or_number = 52;
+inline constexpr int not_found = 53;
+inline constexpr int bad_mode = 54;
+inline constexpr int already_open = 55;
+inline constexpr int disk_full = 61;
+inline constexpr int past_end = 62;
+inline constexpr int bad_file_name = 64;
+inline constexpr int too_many_files = 67;
+inline constexpr int device_unavailable = 68;
+inline constexpr int permission_denied = 70;
+inline constexpr int access_error = 75;
+inline constexpr int path_not_found = 76;
+}  // namespace error_number
+
 struct RunTimeError {
   int number;
   std::source_location where;

@@ -10,7 +10,6 @@ namespace trombal {
 
 namespace {
 
-constexpr int kIllegalFunctionCall = 5;
 constexpr double kLongest = 65535;
 
 bool frequency_allowed(int frequency) {
@@ -34,18 +33,18 @@ ToneQueue::~ToneQueue() {
 
 void ToneQueue::play_tone(int frequency, Single duration, std::source_location caller) {
   // The sign bit, so that -0 is refused too; NaN fails the range test below.
-  if (std::signbit(duration)) raise_error(kIllegalFunctionCall, caller);
+  if (std::signbit(duration)) raise_error(error_number::illegal_function_call, caller);
   if (duration == 0) {
     stop_tones();
     return;
   }
-  if (!(round_half_even(duration) <= kLongest)) raise_error(kIllegalFunctionCall, caller);
+  if (!(round_half_even(duration) <= kLongest)) raise_error(error_number::illegal_function_call, caller);
   const double count = std::min(round_half_even(22.0 * duration), kLongest);
   if (count == 0) return;  // too short to sound: the frequency is not even looked at
 
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return !schedule_.must_wait(); });
-  if (!frequency_allowed(frequency)) raise_error(kIllegalFunctionCall, caller);
+  if (!frequency_allowed(frequency)) raise_error(error_number::illegal_function_call, caller);
   const double ticks = std::min(count + std::floor(count / 2), kLongest);
   schedule_.add(Tone{frequency, static_cast<int>(ticks)});
   lock.unlock();
