@@ -200,7 +200,7 @@ void LineEditor::break_line() {
     if (screen_.cursor_column() > TextScreen::columns) screen_.line_end();
     const int row = screen_.cursor_row();
     const int column = screen_.cursor_column();
-    screen_.put_screen_byte(((row - 1) * TextScreen::columns + (column - 1)) * 2, static_cast<std::uint8_t>(c));
+    screen_.put_screen_byte(TextScreen::character_offset(row, column), static_cast<std::uint8_t>(c));
     screen_.set_cursor(row, column + 1);
   }
   console_.present();

@@ -2,14 +2,6 @@
 
 namespace trombal {
 
-namespace {
-
-int character_offset(int row, int column) {
-  return ((row - 1) * TextScreen::columns + (column - 1)) * 2;
-}
-
-}  // namespace
-
 LineLayout::LineLayout(TextScreen& screen) : screen_(screen) {
   if (screen_.cursor_column() > TextScreen::columns) {
     screen_.put_char(' ');
@@ -43,7 +35,7 @@ void LineLayout::put(int index, std::uint8_t byte) {
   while (rows_.size() <= place.part) add_row();
   const int row = rows_[place.part];
   if (row < 1) return;  // scrolled off the top
-  const int offset = character_offset(row, place.column);
+  const int offset = TextScreen::character_offset(row, place.column);
   screen_.put_screen_byte(offset, byte);
   screen_.put_screen_byte(offset + 1, screen_.current_attribute());
   screen_.set_cursor(row, place.column + 1);

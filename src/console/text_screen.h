@@ -72,6 +72,10 @@ class TextScreen {
   void put_screen_byte(int offset, std::uint8_t value);
   // The byte at offset of the view; 0 off the view.
   std::uint8_t screen_byte(int offset) const;
+  // The byte-view offset of the character of a cell (its attribute follows).
+  static constexpr int character_offset(int row, int column) {
+    return ((row - 1) * columns + (column - 1)) * 2;
+  }
 
   // Flips the function-key label row on row 25 and redraws that row; the
   // cursor stays where it was.
