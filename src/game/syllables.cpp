@@ -2,10 +2,6 @@
 
 namespace trombal {
 
-namespace {
-constexpr int syllable_slot = 1;
-}
-
 void load_syllables(SyllableTable& table, FileSlots& files) {
   for (std::string& slot : table.slots) slot.clear();
   table.count = 0;

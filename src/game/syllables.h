@@ -12,6 +12,9 @@
 
 namespace trombal {
 
+// The file slot that holds the syllable file while it is loaded.
+inline constexpr int syllable_slot = 1;
+
 struct SyllableTable {
   static constexpr int slot_count = 4001;
   std::array<std::string, slot_count> slots;  // slot k: the (k+1)-th field read

@@ -7,7 +7,6 @@
 namespace trombal {
 namespace {
 
-constexpr int syllable_slot = 1;
 constexpr int best_words_slot = 2;
 constexpr Single most_syllables = 10;
 
