@@ -118,7 +118,7 @@ void run_words(const Options& options, const std::filesystem::path& installed_da
   SeededDraws draws(options.seed ? *options.seed : entropy_seed());
   // A closed pipe is a write that fails with EPIPE, ending the job quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  WordOutput output(STDOUT_FILENO, output_room(syllables, options.syllables));
+  WordOutput output(STDOUT_FILENO);
   write_words(syllables, options.count, options.syllables, draws, output);
   output.flush();
 }

@@ -25,11 +25,6 @@ SyllableChoices::SyllableChoices(const SyllableTable& table, bool utf8) {
   }
 }
 
-std::size_t output_room(const SyllableChoices& syllables, SyllableRange range) {
-  const std::size_t longest_word = syllables.longest() * static_cast<std::size_t>(range.max) + 1;
-  return std::max<std::size_t>(1 << 18, 4 * (longest_word + SyllableChoices::cell));
-}
-
 namespace {
 
 // The loop of write_words; with `in_cells`, a syllable is copied as its

@@ -41,12 +41,8 @@ class SyllableChoices {
 
 // Writes `count` words. For each word: its number of syllables, drawn from
 // the range unless it holds one number only; then each syllable's slot.
-// `syllables` holds at least one slot; `output` has room for the longest
-// word and a cell more.
+// `syllables` holds at least one slot.
 void write_words(const SyllableChoices& syllables, std::uint64_t count, SyllableRange range,
                  SeededDraws& draws, WordOutput& output);
-
-// The room a WordOutput needs for write_words.
-std::size_t output_room(const SyllableChoices& syllables, SyllableRange range);
 
 }  // namespace trombal::cli

@@ -10,16 +10,19 @@ namespace trombal::cli {
 
 class WordOutput {
  public:
-  // Room for `capacity` bytes at least.
+  // Room for `capacity` bytes to begin with.
   explicit WordOutput(int fd, std::size_t capacity = 1 << 18);
   WordOutput(const WordOutput&) = delete;
   WordOutput& operator=(const WordOutput&) = delete;
 
-  // Where the next `size` bytes (at most the capacity) may be put, writing
-  // out what is gathered first when they would not fit; commit() then says
-  // how far they went.
+  // Where the next `size` bytes may be put, writing out what is gathered
+  // first when they would not fit (and growing the buffer for more than it
+  // holds); commit() then says how far they went.
   char* room(std::size_t size) {
-    if (size > buffer_.size() - used_) flush();
+    if (size > buffer_.size() - used_) {
+      flush();
+      if (size > buffer_.size()) buffer_.resize(size);
+    }
     return buffer_.data() + used_;
   }
   void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
