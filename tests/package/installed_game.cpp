@@ -5,8 +5,9 @@
 //   installed_game DIRECTORY COMMAND [ARGUMENT...]
 //
 // starts COMMAND (an absolute path: runuser, say, to play as another user)
-// in a pseudo-terminal in DIRECTORY, makes a word of two syllables, keeps
-// it, leaves with "c", and checks that the game ended with status 0 and
+// in a pseudo-terminal in DIRECTORY, presses a wrong key at the menu (whose
+// two tones are silent where there is no sound device), makes a word of two
+// syllables, keeps it, leaves with "c", and checks that the game ended with status 0 and
 // that the one file it left in DIRECTORY is a best-words file holding that
 // word. Exit status 0 when all holds; otherwise 1, with what went wrong and
 // the screen at that moment.
@@ -39,6 +40,8 @@ void play(const fs::path& directory, std::vector<std::string> command) {
   options.command = std::move(command);
   Session session(options);
   go_to_menu(session);
+  session.send("x");
+  session.settle();
   enter_dialogue(session, best_words_name);
   leave_instructions(session);
   type_answer(session, 1, 21, "2");
