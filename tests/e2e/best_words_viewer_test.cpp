@@ -120,11 +120,12 @@ TEST_F(BestWordsViewer, ShowsEachFieldUpperCasedAndSpreadOverTheBackdrop) {
   };
   for (const auto& field : fields) {
     SCOPED_TRACE(field.what);
+    // A frame of the terminal may arrive in pieces: each part is waited for.
     ASSERT_TRUE(wait_for_region(session, word_row, 1, field.row_11));
+    EXPECT_TRUE(wait_for_region(session, 1, 1, backdrop_rows_1_to_10));
+    EXPECT_TRUE(wait_for_region(session, 12, 1, backdrop_rows_12_to_25));
     session.settle();
-    EXPECT_TRUE(region_matches(session, 1, 1, backdrop_rows_1_to_10));
-    EXPECT_TRUE(region_matches(session, word_row, 1, field.row_11));
-    EXPECT_TRUE(region_matches(session, 12, 1, backdrop_rows_12_to_25));
+    EXPECT_TRUE(region_matches(session, word_row, 1, field.row_11)) << "the field stays until its key";
     ASSERT_TRUE(session.running()) << "the viewer waits for a key";
     session.send(" ");
   }
