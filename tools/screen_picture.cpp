@@ -30,10 +30,10 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/cp437.h"
-#include "console/line_input.h"
-#include "console/pc_palette.h"
-#include "console/text_screen.h"
+#include "console/line/line_input.h"
+#include "console/screen/cp437.h"
+#include "console/screen/text_screen.h"
+#include "console/terminal/pc_palette.h"
 #include "files/text_files.h"
 #include "game/driver.h"
 #include "game/services.h"

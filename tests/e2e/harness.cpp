@@ -19,7 +19,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "console/pc_palette.h"
+#include "console/terminal/pc_palette.h"
 #include "glyphs.h"
 #include "picture.h"
 

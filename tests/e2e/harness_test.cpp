@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "console/pc_palette.h"
+#include "console/terminal/pc_palette.h"
 #include "glyphs.h"
 #include "harness.h"
 #include "picture.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "console/pc_palette.h"
+#include "console/terminal/pc_palette.h"
 #include "expected_frames.h"
 #include "harness.h"
 #include "picture.h"

@@ -1,4 +1,4 @@
-#include "console/line_input.h"
+#include "console/line/line_input.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
 #include "files/screen_image.h"
 #include "files/text_files.h"
 #include "shipped_data.h"

@@ -1,4 +1,4 @@
-#include "console/line_editor_keys.h"
+#include "console/line/line_editor_keys.h"
 
 #include <array>
 

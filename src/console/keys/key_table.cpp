@@ -1,4 +1,4 @@
-#include "console/key_table.h"
+#include "console/keys/key_table.h"
 
 #include <vector>
 

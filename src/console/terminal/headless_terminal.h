@@ -3,8 +3,8 @@
 // (standard input), decoded as a terminal's would be; nothing is drawn. The
 // end of the input is a HangUp, so a program fed a script ends with it.
 
-#include "console/key_input.h"
-#include "console/terminal.h"
+#include "console/terminal/key_input.h"
+#include "console/terminal/terminal.h"
 
 namespace trombal {
 

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <functional>
 
-#include "console/key_decoder.h"
-#include "console/keys.h"
+#include "console/keys/key_decoder.h"
+#include "console/keys/keys.h"
 
 namespace trombal {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/keys.h"
+#include "console/keys/keys.h"
 
 namespace trombal {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The line editor's key table: what each key event does to the line.
 
-#include "console/keys.h"
+#include "console/keys/keys.h"
 
 namespace trombal {
 

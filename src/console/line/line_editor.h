@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/line_editor_keys.h"
-#include "console/line_layout.h"
+#include "console/line/line_editor_keys.h"
+#include "console/line/line_layout.h"
 
 namespace trombal {
 

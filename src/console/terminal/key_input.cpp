@@ -1,4 +1,4 @@
-#include "console/key_input.h"
+#include "console/terminal/key_input.h"
 
 #include <poll.h>
 #include <termios.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "console/terminal_signals.h"
+#include "console/terminal/terminal_signals.h"
 
 namespace trombal {
 

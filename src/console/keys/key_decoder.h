@@ -24,8 +24,8 @@
 #include <optional>
 #include <string>
 
-#include "console/key_table.h"
-#include "console/keys.h"
+#include "console/keys/key_table.h"
+#include "console/keys/keys.h"
 
 namespace trombal {
 

@@ -1,6 +1,6 @@
-#include "console/key_decoder.h"
+#include "console/keys/key_decoder.h"
 
-#include "console/cp437.h"
+#include "console/screen/cp437.h"
 
 namespace trombal {
 

@@ -1,9 +1,9 @@
-#include "console/headless_terminal.h"
+#include "console/terminal/headless_terminal.h"
 
 #include <unistd.h>
 
-#include "console/terminal_signals.h"
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
+#include "console/terminal/terminal_signals.h"
 
 namespace trombal {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "console/key_table.h"
+#include "console/keys/key_table.h"
 
 namespace trombal::curses_capabilities {
 
@@ -31,6 +31,10 @@ std::string string_capability(const char* name);
 // rmcup that undoes the smcup newterm has already queued is returned, for
 // the caller to send once curses has flushed its output.
 std::string keep_normal_screen_buffer();
+
+// The terminal's cup: the cursor to 1-based row, column. CUP - ECMA-48
+// 8.3.21 on every terminal of today.
+std::string place_cursor_sequence(int row, int column);
 
 // The sequence that sets the cursor style n of DECSCUSR (2 steady block,
 // 4 steady underline, 0 the terminal's default), empty when the terminal

@@ -1,9 +1,9 @@
-#include "console/keys.h"
+#include "console/keys/keys.h"
 
 #include <array>
 #include <cstdio>
 
-#include "console/cp437.h"
+#include "console/screen/cp437.h"
 
 namespace trombal {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
 
 namespace trombal {
 

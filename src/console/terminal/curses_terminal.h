@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "console/key_input.h"
-#include "console/terminal.h"
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
+#include "console/terminal/key_input.h"
+#include "console/terminal/terminal.h"
 
 struct screen;  // ncurses' SCREEN
 
@@ -22,9 +22,10 @@ namespace trombal {
 
 class CursesTerminal : public Terminal {
  public:
-  // The terminal of the program: the controlling terminal when there is
-  // one, else a headless terminal reading standard input.
-  static std::unique_ptr<Terminal> open_host_terminal();
+  // The controlling terminal (/dev/tty) drawn through curses, glyphs in
+  // UTF-8 or not; null when there is no such terminal or curses cannot
+  // start on it.
+  static std::unique_ptr<Terminal> open_controlling_terminal(bool utf8);
 
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;

@@ -1,4 +1,4 @@
-#include "console/curses_capabilities.h"
+#include "console/terminal/curses_capabilities.h"
 
 #include <curses.h>
 #include <term.h>
@@ -51,6 +51,13 @@ std::string keep_normal_screen_buffer() {
     value[0] = '\0';
   }
   return leave;
+}
+
+std::string place_cursor_sequence(int row, int column) {
+  const std::string cup = string_capability("cup");
+  if (cup.empty()) return {};
+  const char* sequence = tiparm(cup.c_str(), row - 1, column - 1);
+  return sequence ? sequence : "";
 }
 
 namespace {

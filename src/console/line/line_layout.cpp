@@ -1,4 +1,4 @@
-#include "console/line_layout.h"
+#include "console/line/line_layout.h"
 
 namespace trombal {
 

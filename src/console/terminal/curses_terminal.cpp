@@ -1,22 +1,19 @@
-#include "console/curses_terminal.h"
+#include "console/terminal/curses_terminal.h"
 
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <clocale>
-#include <cstring>
+#include <cerrno>
 #include <cwchar>
-#include <optional>
 
-#include "console/cp437.h"
-#include "console/curses_capabilities.h"
-#include "console/headless_terminal.h"
-#include "console/pc_palette.h"
-#include "console/terminal_signals.h"
+#include "console/terminal/curses_capabilities.h"
+#include "console/terminal/pc_palette.h"
+#include "console/terminal/shell_prompt.h"
+#include "console/terminal/terminal_locale.h"
+#include "console/terminal/terminal_signals.h"
 
 namespace trombal {
 
@@ -31,79 +28,31 @@ constexpr int style_default = 0;
 constexpr int style_block = 2;
 constexpr int style_underline = 4;
 
-bool locale_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
-
-// Takes the user's character type (LC_CTYPE only: number formats stay "C").
-// A plain C or POSIX locale is switched to C.UTF-8 where it exists, since
-// nearly every terminal today speaks UTF-8. True when glyphs can be UTF-8.
-bool prepare_locale() {
-  if (std::setlocale(LC_CTYPE, "") == nullptr) std::setlocale(LC_CTYPE, "C");
-  if (locale_is_utf8()) return true;
-  const std::string name = std::setlocale(LC_CTYPE, nullptr);
-  if ((name == "C" || name == "POSIX") && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr)
-    return locale_is_utf8();
-  return false;
-}
-
-// The characters of the upper half of the locale's single-byte set, for a
-// terminal that sends such bytes; none for UTF-8 (or a multibyte set, whose
-// bytes are no characters of their own).
-std::optional<KeyDecoder::UpperHalf> single_byte_input(bool utf8) {
-  if (utf8 || MB_CUR_MAX != 1) return std::nullopt;
-  KeyDecoder::UpperHalf upper{};
-  for (int byte = 0x80; byte <= 0xFF; ++byte) {
-    const wint_t c = btowc(byte);
-    upper[byte - 0x80] = c == WEOF ? 0 : static_cast<char32_t>(c);
-  }
-  return upper;
-}
-
-// What each byte is drawn as: its code page 437 glyph where the locale's
-// character set has it, else an ASCII look-alike.
-std::array<wchar_t, 256> make_glyphs(bool utf8) {
-  std::array<wchar_t, 256> glyphs{};
-  for (int byte = 0; byte < 256; ++byte) {
-    const auto b = static_cast<std::uint8_t>(byte);
-    const auto glyph = static_cast<wchar_t>(cp437_to_unicode(b));
-    const bool shown = utf8 || (MB_CUR_MAX == 1 && wctob(static_cast<wint_t>(glyph)) != EOF);
-    glyphs[b] = shown ? glyph : static_cast<wchar_t>(ascii_lookalike(b));
-  }
-  return glyphs;
-}
-
 void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n <= 0) return;  // a dead terminal: nothing more to do
+    if (n < 0 && errno == EINTR) continue;  // a signal came first: try again
+    if (n <= 0) return;                     // a dead terminal: nothing more to do
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 }
 
-bool bottom_row_blank(const TextScreen& screen) {
-  for (int column = 1; column <= TextScreen::columns; ++column) {
-    const std::uint8_t c = screen.cell(TextScreen::rows, column).character;
-    if (c != ' ' && c != 0) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-std::unique_ptr<Terminal> CursesTerminal::open_host_terminal() {
-  const bool utf8 = prepare_locale();
+std::unique_ptr<Terminal> CursesTerminal::open_controlling_terminal(bool utf8) {
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   termios saved{};
-  if (fd < 0) return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
+  if (fd < 0) return nullptr;
   if (tcgetattr(fd, &saved) != 0) {
     close(fd);
-    return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
+    return nullptr;
   }
   // Before newterm, so that curses leaves SIGWINCH, SIGINT and SIGTERM to us.
   const int signal_fd = terminal_signals::signal_pipe();
   std::FILE* file = fdopen(fd, "r+");
   if (file == nullptr) {
     close(fd);
-    return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
+    return nullptr;
   }
   // An unknown TERM, or one that cannot place the cursor (dumb, an empty
   // TERM), would show nothing of the screen: most terminals of today
@@ -112,7 +61,7 @@ std::unique_ptr<Terminal> CursesTerminal::open_host_terminal() {
   ::screen* curses = newterm(type, file, file);
   if (curses == nullptr) {
     std::fclose(file);
-    return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
+    return nullptr;
   }
   return std::unique_ptr<Terminal>(new CursesTerminal(fd, file, curses, utf8, saved, signal_fd));
 }
@@ -123,7 +72,7 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool u
       file_(file),
       curses_(curses),
       saved_(saved),
-      glyphs_(make_glyphs(utf8)),
+      glyphs_(glyphs_for_locale(utf8)),
       input_(fd, signal_fd, KeyDecoder(caps::terminal_key_table(), single_byte_input(utf8))) {
   set_term(curses_);
   const std::string leave_alternate = caps::keep_normal_screen_buffer();
@@ -353,15 +302,9 @@ void CursesTerminal::restore() {
   endwin();
   if (cursor_style_ != style_default) set_cursor_style(style_default);
   tcsetattr(fd_, TCSADRAIN, &saved_);
-  // The shell's prompt goes below the last screen: on the row after it in a
-  // taller window; else on the bottom row when that is blank, or on a new
-  // row that scrolls the screen up by one. CUP - ECMA-48 8.3.21.
-  if (height > TextScreen::rows)
-    write_all(fd_, "\033[" + std::to_string(TextScreen::rows + 1) + ";1H");
-  else if (last_screen_ != nullptr && bottom_row_blank(*last_screen_))
-    write_all(fd_, "\033[" + std::to_string(height) + ";1H");
-  else
-    write_all(fd_, "\033[" + std::to_string(height) + ";1H\r\n");
+  // The shell's prompt goes below the last screen, which stays visible.
+  const PromptPlace prompt = shell_prompt_place(height, last_screen_);
+  write_all(fd_, caps::place_cursor_sequence(prompt.row, 1) + (prompt.new_line ? "\r\n" : ""));
 }
 
 }  // namespace trombal

@@ -4,7 +4,7 @@
 // draws through ncursesw and decodes the bytes of /dev/tty; tests use a
 // scripted one.
 
-#include "console/keys.h"
+#include "console/keys/keys.h"
 
 namespace trombal {
 

@@ -1,7 +1,7 @@
-#include "console/line_input.h"
+#include "console/line/line_input.h"
 
-#include "console/answer_conversion.h"
-#include "console/line_editor.h"
+#include "console/line/answer_conversion.h"
+#include "console/line/line_editor.h"
 #include "runtime/error_messages.h"
 
 namespace trombal {
