@@ -5,11 +5,10 @@
 #include <new>
 
 #include "cli/command_line.h"
-
 #include "console/console.h"
-#include "console/curses_terminal.h"
-#include "console/line_input.h"
-#include "console/text_screen.h"
+#include "console/line/line_input.h"
+#include "console/screen/text_screen.h"
+#include "console/terminal/host_terminal.h"
 #include "files/data_folder.h"
 #include "files/text_files.h"
 #include "game/driver.h"
@@ -27,7 +26,7 @@ int main(int argc, char** argv) {
     TextScreen screen;
     FileSlots files(own_installed_data_folder().string());
     ToneQueue tones(make_default_audio_sink());
-    std::unique_ptr<Terminal> terminal = CursesTerminal::open_host_terminal();
+    std::unique_ptr<Terminal> terminal = open_host_terminal();
     Program program(screen, *terminal, files, tones);
     Console console(screen, *terminal, program);
     LineInput input(console);
