@@ -42,6 +42,7 @@ struct Line {
   std::vector<std::string> arguments;
   std::string first_row;
   int status;
+  friend void PrintTo(const Line& line, std::ostream* out) { *out << line.name; }
 };
 
 class OnlyALine : public ::testing::TestWithParam<Line> {};
