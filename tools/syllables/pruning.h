@@ -1,6 +1,7 @@
 #pragma once
-// Choosing the syllables of a list: weighted by how often each piece occurs
-// in the dictionary, then pruned of the pieces whose words read worst.
+// Choosing the syllables of a list: the pieces that read best among the
+// words they make, weighted by how often each occurs in the dictionary and
+// by how well it reads.
 
 #include <cstdint>
 #include <map>
@@ -12,17 +13,23 @@
 namespace syllables {
 
 struct PruningSettings {
-  int rounds = 8;               // rounds of drawing words and dropping pieces
-  int words_per_round = 30000;  // words drawn in each round, of 2, 3 and 4 syllables in turn
-  double dropped_share = 0.08;  // of the pieces holding slots, dropped each round
+  int kept = 1200;              // distinct syllables in the table
+  int rounds = 4;               // rounds of scoring every piece and keeping the best
+  int contexts = 200;           // words each piece is scored in, in each round
+  int least_count = 2;          // pieces seen fewer times are not candidates
+  double least_entropy = 9.25;  // bits of the syllable draw, at least
   std::uint64_t seed = 20261230;
 };
 
-// The syllable table: slots slots shared out by the square root of each
-// piece's count, after the pruning rounds. In each round words are drawn
-// from the current table and scored by the model; the pieces whose words
-// cost most bits per letter on average are dropped for good, and the slots
-// are shared out again among the others. Sorted in byte order.
+// The syllable table of slots slots, sorted in byte order.
+//
+// Each round scores every candidate piece in the same words, drawn from the
+// current table (of 2, 3 and 4 syllables, the piece at a random place in
+// each), by the model's mean bits per letter, and keeps the kept best. Each
+// kept piece has one slot, and the rest are shared by the square root of its
+// count times 2^(-sharpness x its score's distance from the best): the
+// sharpest that still leaves the draw least_entropy bits. The first round
+// draws its words from every candidate, weighted by count alone.
 std::vector<std::string> choose_syllables(const std::map<std::string, int>& piece_counts, const LetterModel& model,
                                           int slots, const PruningSettings& settings);
 

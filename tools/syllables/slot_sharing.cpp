@@ -37,4 +37,15 @@ std::vector<std::string> repeat_by_slots(const std::map<std::string, int>& share
   return slots;
 }
 
+double entropy_bits(const std::vector<std::string>& table) {
+  std::map<std::string, int> counts;
+  for (const std::string& syllable : table) ++counts[syllable];
+  double bits = 0;
+  for (const auto& [syllable, count] : counts) {
+    const double p = static_cast<double>(count) / static_cast<double>(table.size());
+    bits -= p * std::log2(p);
+  }
+  return bits;
+}
+
 }  // namespace syllables

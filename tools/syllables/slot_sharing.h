@@ -18,4 +18,8 @@ std::map<std::string, int> share_slots(const std::map<std::string, double>& weig
 // The syllables, each repeated as many times as it has slots, in byte order.
 std::vector<std::string> repeat_by_slots(const std::map<std::string, int>& shares);
 
+// The entropy in bits of a uniform draw from the table: the bits of a
+// syllable chosen as the game chooses one.
+double entropy_bits(const std::vector<std::string>& table);
+
 }  // namespace syllables
