@@ -14,7 +14,7 @@ Hyphenator::Hyphenator(const std::string& pattern_path) : patterns_(hnj_hyphen_l
 Hyphenator::~Hyphenator() { hnj_hyphen_free(patterns_); }
 
 std::vector<std::string> Hyphenator::cut(std::string_view word) const {
-  // libhyphen marks byte i odd when a hyphen may follow it; it asks for
+  // libhyphen marks place i odd when a hyphen may follow it; it asks for
   // five bytes more than the word. Its word length limit is 100 bytes.
   if (word.empty() || word.size() >= 100) return {std::string(word)};
   std::string hyphens(word.size() + 5, '\0');
@@ -34,15 +34,21 @@ std::vector<std::string> Hyphenator::cut(std::string_view word) const {
   std::free(cuts);
   if (failed != 0 || replaced) return {std::string(word)};
 
+  // The marks go by character in a UTF-8 pattern file and by byte in an
+  // 8-bit one.
   std::vector<std::string> pieces;
   std::string piece;
+  std::size_t mark = 0;
   for (std::size_t i = 0; i < word.size(); ++i) {
     piece += word[i];
-    const bool at_character_end = i + 1 == word.size() || (static_cast<unsigned char>(word[i + 1]) & 0xC0) != 0x80;
-    if ((hyphens[i] & 1) != 0 && at_character_end && i + 1 < word.size()) {
+    const bool character_ends =
+        patterns_->utf8 == 0 || i + 1 == word.size() || (static_cast<unsigned char>(word[i + 1]) & 0xC0) != 0x80;
+    if (!character_ends) continue;
+    if ((hyphens[mark] & 1) != 0 && i + 1 < word.size()) {
       pieces.push_back(std::move(piece));
       piece.clear();
     }
+    ++mark;
   }
   pieces.push_back(std::move(piece));
   return pieces;
