@@ -33,6 +33,7 @@
 #include "game/syllables.h"
 #include "letter_model.h"
 #include "runtime/run_time_error.h"
+#include "slot_sharing.h"
 #include "word_drawing.h"
 #include "word_lists.h"
 
@@ -71,17 +72,6 @@ std::vector<std::string> load_table(const fs::path& file) {
   return {table.slots.begin(), table.slots.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-double entropy_of(const std::vector<std::string>& table) {
-  std::map<std::string, int> counts;
-  for (const std::string& syllable : table) ++counts[syllable];
-  double bits = 0;
-  for (const auto& [syllable, count] : counts) {
-    const double p = static_cast<double>(count) / static_cast<double>(table.size());
-    bits -= p * std::log2(p);
-  }
-  return bits;
-}
-
 std::vector<std::string> only_letters(std::vector<std::string> words) {
   std::erase_if(words, [](const std::string& word) {
     return word.empty() || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
@@ -109,12 +99,11 @@ void print_table(const std::vector<Row>& rows, const LetterModel& model,
       real += dictionary.contains(word) ? 1 : 0;
     }
     const double words = static_cast<double>(row.words.size());
-    const std::string syllable_columns =
-        row.distinct_syllables == 0
-            ? "| - | - "
-            : "| " + std::to_string(row.distinct_syllables) + " | " + std::to_string(row.entropy).substr(0, 5) + " ";
+    char syllable_columns[64] = "| - | - ";
+    if (row.distinct_syllables > 0)
+      std::snprintf(syllable_columns, sizeof syllable_columns, "| %d | %.2f ", row.distinct_syllables, row.entropy);
     std::printf("| %s | %zu | %.2f | %.2f %s| %s |\n", row.source.c_str(), row.words.size(),
-                static_cast<double>(letters) / words, bits / static_cast<double>(letters), syllable_columns.c_str(),
+                static_cast<double>(letters) / words, bits / static_cast<double>(letters), syllable_columns,
                 percent(static_cast<double>(real) / words).c_str());
   }
 }
@@ -160,7 +149,7 @@ int main(int argc, char** argv) {
       const int distinct = static_cast<int>(std::set<std::string>(table.begin(), table.end()).size());
       for (int syllable_count = 2; syllable_count <= 4; ++syllable_count) {
         Row row{fs::path(argv[file]).filename().string() + ", " + std::to_string(syllable_count) + " syllables", {},
-                distinct, entropy_of(table)};
+                distinct, syllables::entropy_bits(table)};
         for (int k = 0; k < count; ++k)
           row.words.push_back(syllables::spell(table, syllables::draw_slots(random, table.size(), syllable_count)));
         row.words = only_letters(std::move(row.words));

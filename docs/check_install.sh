@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build in $1 into a fresh prefix and checks that the program,
-# its two data files and the manual page are there, and that the page renders
+# its data files and the manual page are there, and that the page renders
 # without a formatter warning where groff is installed.
 set -euo pipefail
 build=$1
@@ -10,7 +10,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/trombal share/trombal/sons.dat share/trombal/montreur.000 share/man/man6/trombal.6; do
+for file in bin/trombal share/trombal/sons.dat share/trombal/sons-fr.dat share/trombal/montreur.000 share/man/man6/trombal.6; do
   if [ ! -s "$prefix/$file" ]; then
     echo "missing after install: $file"
     status=1
