@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/pc_palette.h"
+#include "console/terminal/pc_palette.h"
 #include "frame_file.h"
 #include "glyphs.h"
 

@@ -4,9 +4,9 @@
 #include <new>
 
 #include "console/console.h"
-#include "console/curses_terminal.h"
-#include "console/line_input.h"
-#include "console/text_screen.h"
+#include "console/line/line_input.h"
+#include "console/screen/text_screen.h"
+#include "console/terminal/host_terminal.h"
 #include "files/text_files.h"
 #include "game/driver.h"
 #include "game/services.h"
@@ -21,7 +21,7 @@ int main() {
     TextScreen screen;
     FileSlots files;
     ToneQueue tones(make_default_audio_sink());
-    std::unique_ptr<Terminal> terminal = CursesTerminal::open_host_terminal();
+    std::unique_ptr<Terminal> terminal = open_host_terminal();
     Program program(screen, *terminal, files, tones);
     Console console(screen, *terminal, program);
     LineInput input(console);

@@ -2,8 +2,8 @@
 // Program exit and the run-time error report: the one place that knows the
 // file slots, the tones and the terminal together.
 
-#include "console/terminal.h"
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
+#include "console/terminal/terminal.h"
 #include "files/text_files.h"
 #include "runtime/program_exit.h"
 #include "runtime/run_time_error.h"

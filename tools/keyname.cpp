@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <string>
 
-#include "console/curses_capabilities.h"
-#include "console/key_decoder.h"
-#include "console/key_input.h"
-#include "console/keys.h"
+#include "console/keys/key_decoder.h"
+#include "console/keys/keys.h"
+#include "console/terminal/curses_capabilities.h"
+#include "console/terminal/key_input.h"
 
 using namespace trombal;
 

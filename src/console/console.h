@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/keys.h"
-#include "console/terminal.h"
-#include "console/text_screen.h"
+#include "console/keys/keys.h"
+#include "console/screen/text_screen.h"
+#include "console/terminal/terminal.h"
 #include "runtime/program_exit.h"
 
 namespace trombal {

@@ -10,8 +10,10 @@
 namespace trombal {
 namespace {
 
-// A raw field this long is refused; collecting stops there, so a file
-// without any end of field never grows memory past it.
+// A raw field this long is refused. Bytes the field drops (NUL, a lone LF)
+// count as well as those it keeps, so that a stream without any end of field
+// (/dev/zero) stops here too instead of being read for ever, and memory
+// never grows past the limit.
 constexpr std::size_t raw_field_limit = 32767;
 
 int next_non_space(FileSlot& file, std::source_location caller) {
@@ -33,8 +35,9 @@ class RawField {
   explicit RawField(std::source_location caller) : caller_(caller) {}
   void add(int byte) {
     text_ += static_cast<char>(byte);
-    if (text_.size() >= raw_field_limit) raise_error(error_number::illegal_function_call, caller_);
+    count();
   }
+  void drop() { count(); }
   // The value: leading spaces and tabs dropped; then either the bytes after
   // a double quote up to the next one, or the rest less trailing spaces.
   std::string value() const {
@@ -49,7 +52,12 @@ class RawField {
   }
 
  private:
+  void count() {
+    if (++consumed_ >= raw_field_limit) raise_error(error_number::illegal_function_call, caller_);
+  }
+
   std::string text_;
+  std::size_t consumed_ = 0;  // kept and dropped
   std::source_location caller_;
 };
 
@@ -59,7 +67,11 @@ void read_quoted(FileSlot& file, RawField& raw, std::source_location caller) {
   raw.add('"');
   int byte;
   while ((byte = read_byte(file, caller)) != end_of_data && byte != '"')
-    if (byte != 0) raw.add(byte);
+    if (byte == 0) {
+      raw.drop();
+    } else {
+      raw.add(byte);
+    }
   byte = next_non_space(file, caller);
   if (byte == '\r') {
     consume_line_feed(file, caller);
@@ -79,7 +91,11 @@ void read_plain(FileSlot& file, RawField& raw, int byte, std::source_location ca
     }
     const bool dropped = byte == '\r' || byte == '\n' || byte == 0;
     after_line_feed = byte == '\n';
-    if (!dropped) raw.add(byte);
+    if (dropped) {
+      raw.drop();
+    } else {
+      raw.add(byte);
+    }
   }
 }
 

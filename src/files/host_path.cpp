@@ -1,4 +1,5 @@
-// Finding a normalised name on a file system whose names are case-sensitive.
+// Finding a normalised name on a file system whose names are case-sensitive,
+// spelt in the host's encoding.
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -6,6 +7,7 @@
 #include <memory>
 
 #include "files/file_names.h"
+#include "files/host_name_encoding.h"
 
 namespace trombal {
 namespace {
@@ -23,9 +25,9 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The entry of directory `dir` that `typed` names: the typed name itself when
-// it exists, else the first (in byte order) that differs only in letter
-// case, else the typed name. An unreadable directory keeps the typed name,
+// The entry of directory `dir` that `typed`, spelt as on the host, names:
+// the typed name itself when it exists, else the first (in byte order) that
+// differs only in letter case, else the typed name. An unreadable directory keeps the typed name,
 // and opening then tells what is wrong.
 std::string find_entry(const std::string& dir, const std::string& typed) {
   struct stat info;
@@ -46,7 +48,7 @@ std::string find_entry(const std::string& dir, const std::string& typed) {
 std::string host_path(const ParsedName& name) {
   std::string path;
   for (const NameComponent& component : name.components)
-    path += "/" + (component.host_exact ? component.typed : find_entry(path, component.typed));
+    path += "/" + (component.host_exact ? component.typed : find_entry(path, host_spelling(component.typed)));
   return path.empty() ? "/" : path;
 }
 

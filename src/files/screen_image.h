@@ -6,7 +6,7 @@
 #include <source_location>
 #include <string_view>
 
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
 #include "files/text_files.h"
 
 namespace trombal {

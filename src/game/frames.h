@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
 
 namespace trombal {
 

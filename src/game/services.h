@@ -3,8 +3,8 @@
 // screen of the game by reference.
 
 #include "console/console.h"
-#include "console/line_input.h"
-#include "console/text_screen.h"
+#include "console/line/line_input.h"
+#include "console/screen/text_screen.h"
 #include "files/text_files.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"

@@ -1,7 +1,8 @@
 // The tones on a sound card through ALSA. Every fast tick is written as one
-// block of samples; the blocking write is what times the ticks, so playback
-// follows the audio clock. Without a device the same ticks are timed by the
-// steady clock and nothing is heard.
+// block of samples. The blocking write holds playback to the audio clock, and
+// the steady clock stays the floor beneath it: a device that never blocks
+// (ALSA's null device) must not make the tones take no time. Without a device
+// the same ticks are timed by the steady clock alone and nothing is heard.
 
 #include <memory>
 
@@ -34,21 +35,18 @@ class AlsaAudioSink : public AudioSink {
   void begin() override {
     wave_.reset();
     open_device();
-    if (pcm_ == nullptr) pacer_.start();
+    pacer_.start();
   }
 
   void play_tick(int frequency) override {
-    if (pcm_ == nullptr) {
-      pacer_.wait_tick();
-      return;
+    if (pcm_ != nullptr) {
+      const int frames = wave_.frames_in_next_tick();
+      wave_.fill_tick(frequency, std::span(samples_.data(), frames));
+      // The device went away mid-tone: the run goes on silently, on time.
+      if (!write_all(frames)) close_device();
     }
-    const int frames = wave_.frames_in_next_tick();
-    wave_.fill_tick(frequency, std::span(samples_.data(), frames));
-    if (!write_all(frames)) {
-      // The device went away mid-tone: finish the run silently, on time.
-      close_device();
-      pacer_.start();
-    }
+    // Returns at once when the write has already blocked past the tick.
+    pacer_.wait_tick();
   }
 
   void end(Ending ending) override {

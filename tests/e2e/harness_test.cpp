@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "console/pc_palette.h"
+#include "console/terminal/pc_palette.h"
 #include "glyphs.h"
 #include "harness.h"
 #include "picture.h"
@@ -69,6 +69,29 @@ TEST(Harness, RegionMismatchNamesTheRowAndCell) {
   EXPECT_NE(message.find("row 1 from column 1"), std::string::npos) << message;
   EXPECT_NE(message.find("column 2: expected character 0x62, foreground 10"), std::string::npos) << message;
   EXPECT_NE(message.find("actual   |{02:ab}|"), std::string::npos) << message;
+}
+
+// A whole-screen picture must give every cell: a row short of the width
+// would leave cells unchecked. Its cursor line is compared too.
+TEST(Harness, WholeScreenPicturesCoverEveryCellAndTheCursor) {
+  // Light grey on black, the screen erased in it, then "ab".
+  Session session = show(sgr_256(trombal::pc_palette[7].xterm256, trombal::pc_palette[0].xterm256) +
+                         "\x1b[2J\x1b[Hab\x1b[1;2H");
+  ASSERT_EQ(session.wait_exit(), 0);
+  const std::string blank_row = "|" + std::string(80, ' ') + "|\n";
+  std::string rest;
+  for (int row = 2; row <= 25; ++row) rest += blank_row;
+  const std::string full = "|ab" + std::string(78, ' ') + "|\n" + rest;
+  EXPECT_TRUE(screen_matches(session, full + "cursor: row 1, column 2, shown\n"));
+  const auto moved = screen_matches(session, full + "cursor: row 1, column 3, shown\n");
+  EXPECT_FALSE(moved);
+  EXPECT_NE(std::string(moved.message()).find("cursor: expected row 1, column 3, shown, actual row 1, column 2, shown"),
+            std::string::npos)
+      << moved.message();
+  const auto short_row = screen_matches(session, "|ab" + std::string(77, ' ') + "|\n" + rest);
+  EXPECT_FALSE(short_row);
+  EXPECT_NE(std::string(short_row.message()).find("row 1 of the picture is 79 cells wide"), std::string::npos)
+      << short_row.message();
 }
 
 TEST(Harness, FollowsCursorAndBellAndLosesWhatWasOnlyOnTheAlternateScreen) {

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -120,7 +121,31 @@ CellRows region(const Session& session, int row, int column, int rows, int colum
   return cells;
 }
 
-::testing::AssertionResult region_matches(const Session& session, int row, int column, const CellRows& expected) {
+std::optional<CursorPlace> parse_cursor(std::string_view picture) {
+  const std::size_t at = picture.find("cursor: row ");
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::string line(picture.substr(at, picture.find('\n', at) - at));
+  CursorPlace place{};
+  char state[8] = {};
+  if (std::sscanf(line.c_str(), "cursor: row %d, column %d, %7s", &place.row, &place.column, state) != 3 ||
+      (std::strcmp(state, "shown") != 0 && std::strcmp(state, "hidden") != 0)) {
+    throw std::invalid_argument("picture: a cursor line must read \"cursor: row R, column C, shown|hidden\"");
+  }
+  place.shown = std::strcmp(state, "shown") == 0;
+  return place;
+}
+
+namespace {
+
+std::string describe(const CursorPlace& place) {
+  return "row " + std::to_string(place.row) + ", column " + std::to_string(place.column) + ", " +
+         (place.shown ? "shown" : "hidden");
+}
+
+// Each row of `expected` that differs from the screen, and the cursor when
+// `cursor` gives it and it stands elsewhere.
+std::string differences(const Session& session, int row, int column, const CellRows& expected,
+                        const std::optional<CursorPlace>& cursor) {
   std::ostringstream failures;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const int screen_row = row + static_cast<int>(i);
@@ -139,14 +164,65 @@ CellRows region(const Session& session, int row, int column, int rows, int colum
              << "  column " << column + static_cast<int>(first) << ": expected " << describe(want[first])
              << ", got " << describe(got[first]) << "\n";
   }
-  const std::string text = failures.str();
-  if (text.empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the screen differs\n" << text << "whole screen:\n" << session.picture();
+  if (cursor) {
+    const CursorPlace actual{session.cursor_row(), session.cursor_column(), session.cursor_visible()};
+    if (actual != *cursor) failures << "cursor: expected " << describe(*cursor) << ", actual " << describe(actual) << "\n";
+  }
+  return failures.str();
+}
+
+::testing::AssertionResult verdict(const Session& session, const std::string& failures) {
+  if (failures.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the screen differs\n" << failures << "whole screen:\n" << session.picture();
+}
+
+// Why `expected` cannot describe the whole screen, or nothing when it can.
+std::string whole_screen_misfit(const Session& session, const CellRows& expected) {
+  if (static_cast<int>(expected.size()) != session.rows()) {
+    return "the picture has " + std::to_string(expected.size()) + " rows, the screen " +
+           std::to_string(session.rows()) + "\n";
+  }
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (static_cast<int>(expected[i].size()) != session.columns()) {
+      return "row " + std::to_string(i + 1) + " of the picture is " + std::to_string(expected[i].size()) +
+             " cells wide, the screen " + std::to_string(session.columns()) + "\n";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+::testing::AssertionResult region_matches(const Session& session, int row, int column, const CellRows& expected) {
+  return verdict(session, differences(session, row, column, expected, std::nullopt));
 }
 
 ::testing::AssertionResult region_matches(const Session& session, int row, int column,
                                           std::string_view expected_picture) {
-  return region_matches(session, row, column, parse_picture(expected_picture));
+  return verdict(session,
+                 differences(session, row, column, parse_picture(expected_picture), parse_cursor(expected_picture)));
+}
+
+::testing::AssertionResult screen_matches(const Session& session, std::string_view expected_picture) {
+  const CellRows expected = parse_picture(expected_picture);
+  const std::string misfit = whole_screen_misfit(session, expected);
+  if (!misfit.empty()) return ::testing::AssertionFailure() << misfit;
+  return region_matches(session, 1, 1, expected_picture);
+}
+
+::testing::AssertionResult wait_for_region(Session& session, int row, int column, std::string_view expected_picture,
+                                           std::chrono::milliseconds timeout) {
+  const CellRows expected = parse_picture(expected_picture);
+  const std::optional<CursorPlace> cursor = parse_cursor(expected_picture);
+  session.wait_for([&](const Session& s) { return differences(s, row, column, expected, cursor).empty(); }, timeout);
+  return verdict(session, differences(session, row, column, expected, cursor));
+}
+
+::testing::AssertionResult wait_for_screen(Session& session, std::string_view expected_picture,
+                                           std::chrono::milliseconds timeout) {
+  const std::string misfit = whole_screen_misfit(session, parse_picture(expected_picture));
+  if (!misfit.empty()) return ::testing::AssertionFailure() << misfit;
+  return wait_for_region(session, 1, 1, expected_picture, timeout);
 }
 
 }  // namespace trombal::e2e

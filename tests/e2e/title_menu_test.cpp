@@ -1,5 +1,7 @@
 // The title frame, the menu frame drawn over it, and the keys of the menu,
-// seen on the terminal. The expected frames come from expected_frames.h.
+// seen on the terminal. The frames' pictures are in expected_frames.cpp;
+// rows 1-25 are compared cell for cell, so no blinking cell of the title
+// survives under the menu unseen.
 
 #include <gtest/gtest.h>
 
@@ -13,18 +15,6 @@ namespace trombal::e2e {
 namespace {
 
 constexpr auto first_screen = 10s;  // start-up under sanitizers and a loaded machine
-
-::testing::AssertionResult nothing_blinks(const Session& session) {
-  for (int row = 1; row <= session.rows(); ++row) {
-    for (int column = 1; column <= session.columns(); ++column) {
-      if (session.cell(row, column).blink) {
-        return ::testing::AssertionFailure() << "row " << row << " column " << column << " blinks\n"
-                                             << session.picture();
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // Starts the program and waits until its title frame is complete.
 void await_title(Session& session, const ExpectedFrame& title) {
@@ -45,7 +35,6 @@ TEST_F(TitleAndMenu, TitleFrameIsDrawnCellForCellAboveBlankRows) {
   session.settle();
   EXPECT_TRUE(frame_shown(session, title));
   EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25));
-  EXPECT_TRUE(session.cell(11, 26).blink && session.cell(11, 54).blink) << "the two squares blink";
   EXPECT_FALSE(session.cursor_visible());
 }
 
@@ -103,7 +92,6 @@ TEST_P(KeyAtTheTitle, BringsTheMenuOverTheTitleAndNothingElse) {
   session.settle();
   EXPECT_TRUE(frame_shown(session, menu));
   EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25));
-  EXPECT_TRUE(nothing_blinks(session));
   EXPECT_TRUE(session.running());
 }
 

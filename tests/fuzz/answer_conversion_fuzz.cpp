@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/answer_conversion.h"
+#include "console/line/answer_conversion.h"
 #include "fuzz_support.h"
 
 using namespace trombal;

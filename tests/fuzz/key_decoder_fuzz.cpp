@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "console/keys/key_decoder.h"
 #include "fuzz_support.h"
 
 using namespace trombal;

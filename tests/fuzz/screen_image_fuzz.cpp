@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
 #include "files/screen_image.h"
 #include "files/text_files.h"
 #include "fuzz_support.h"

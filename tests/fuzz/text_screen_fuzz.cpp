@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
 #include "fuzz_support.h"
 #include "runtime/run_time_error.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/terminal.h"
-#include "console/text_screen.h"
+#include "console/screen/text_screen.h"
+#include "console/terminal/terminal.h"
 #include "runtime/program_exit.h"
 
 namespace trombal::testing {

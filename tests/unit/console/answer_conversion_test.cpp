@@ -1,4 +1,4 @@
-#include "console/answer_conversion.h"
+#include "console/line/answer_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -93,6 +93,31 @@ TEST_F(FieldReader, RawFieldLimit) {
   EXPECT_EQ(read_all(std::string(10'000'000, ' ')).error, 62);
 }
 
+// Dropped bytes count against the limit as kept ones do, so that a stream
+// of them (a sons.dat linked to /dev/zero) ends with error 5.
+TEST_F(FieldReader, DroppedBytesCountAgainstTheLimit) {
+  const std::string nul(1, '\0');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int error;
+  };
+  const Case cases[] = {
+      {"NULs, one short of the limit", std::string(32000, 'x') + std::string(766, '\0') + ",y", 0},
+      {"NULs, at the limit", std::string(32000, 'x') + std::string(767, '\0') + ",y", 5},
+      {"lone LFs at the limit", std::string(32767, '\n'), 5},
+      {"an LF CR run at the limit", [] {
+         std::string run;
+         while (run.size() < 32768) run += "\n\r";
+         return run;
+       }(), 5},
+      {"ten megabytes of NUL", std::string(10'000'000, '\0'), 5},
+      {"a quoted field of NULs", "\"" + std::string(10'000'000, '\0'), 5},
+      {"a quoted field, NULs one short", "\"" + std::string(32765, '\0') + "\"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_all(c.bytes).error, c.error) << c.what;
+}
+
 TEST_F(FieldReader, ReadingOnAfterTheEnd) {
   write_file("two.txt", "ba\r\n");
   files_.open_file("I", 3, "two.txt");

@@ -1,0 +1,77 @@
+#pragma once
+// The host terminal: the controlling terminal (/dev/tty) drawn through
+// ncursesw and read byte by byte through the key decoder. The 80x25 model
+// sits at the top-left in the PC palette; a smaller window shows a request
+// for a larger one until it is resized. The normal screen buffer is used, so
+// that the last screen stays visible after the program.
+
+#include <termios.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "console/screen/text_screen.h"
+#include "console/terminal/key_input.h"
+#include "console/terminal/terminal.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace trombal {
+
+class CursesTerminal : public Terminal {
+ public:
+  // The controlling terminal (/dev/tty) drawn through curses, glyphs in
+  // UTF-8 or not; null when there is no such terminal or curses cannot
+  // start on it.
+  static std::unique_ptr<Terminal> open_controlling_terminal(bool utf8);
+
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void present(TextScreen& screen) override;
+  KeyEvent wait_key() override;
+  bool key_waiting() override;
+  void discard_typed_keys() override { input_.discard(); }
+  bool is_console() const override;
+  void restore() override;
+
+ private:
+  enum class ColourDepth { None, Eight, Sixteen, Full };
+
+  CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool utf8, const termios& saved,
+                 int signal_fd);
+  void set_raw_input();
+  void arm_emergency_restore();
+
+  bool too_small() const;
+  // The request for a larger window hides the screen from the keys.
+  bool keys_hidden() const { return size_message_shown_ && !restored_; }
+  void show_size_message();
+  void draw_cell(int row, int column, const Cell& cell);
+  void place_cursor(const TextScreen& screen);
+  void set_cursor_style(int style);
+  short colour_pair(std::uint8_t attribute);
+  void on_resize();
+
+  int fd_;
+  std::FILE* file_;
+  ::screen* curses_;
+  termios saved_;
+  std::array<wchar_t, 256> glyphs_;  // what each code page 437 byte is drawn as
+  KeyInput input_;
+  ColourDepth depth_ = ColourDepth::None;
+  std::array<short, 128> pairs_{};  // colour pair of attribute & 0x7F, 0: none yet
+  short next_pair_ = 1;
+  std::string bell_;                 // sent straight to the terminal, after the update
+  bool shapes_cursor_ = false;       // the terminal takes DECSCUSR
+  int cursor_style_ = 0;             // DECSCUSR style last sent (0: the terminal's own)
+  int wanted_style_ = 0;             // the style the model's cursor asks for
+  bool size_message_shown_ = false;
+  bool restored_ = false;
+  TextScreen* last_screen_ = nullptr;  // redrawn after a resize
+};
+
+}  // namespace trombal

@@ -1,0 +1,49 @@
+#pragma once
+// The key loop shared by the host terminal and the headless one: it waits in
+// poll() on the input and the signal pipe, feeds what it reads to the key
+// decoder, times the lone Esc, and turns end of input, hang-up and SIGTERM
+// into a HangUp that lasts.
+
+#include <chrono>
+#include <functional>
+
+#include "console/keys/key_decoder.h"
+#include "console/keys/keys.h"
+
+namespace trombal {
+
+class KeyInput {
+ public:
+  // How long a partial sequence (a lone Esc, most often) waits for the rest.
+  static constexpr std::chrono::milliseconds escape_delay{50};
+
+  // Reads keys from `fd`; `signal_fd` is the signal self-pipe, or -1.
+  KeyInput(int fd, int signal_fd, KeyDecoder decoder);
+
+  // Waits, without spinning, for the next key event. `on_resize` runs when
+  // the window size changed meanwhile.
+  KeyEvent wait(const std::function<void()>& on_resize);
+
+  // True when wait() would return at once.
+  bool ready(const std::function<void()>& on_resize);
+
+  // Drops decoded events and the bytes typed but not yet read.
+  void discard();
+
+ private:
+  // One round of poll() with this timeout (-1: none) and what it brought.
+  void pump(int timeout_ms, const std::function<void()>& on_resize);
+  void read_input();
+  void end_of_input();
+  // Decides a partial sequence whose wait for more is over.
+  void time_out_if_due();
+
+  int fd_;
+  int signal_fd_;
+  KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point last_byte_{};
+  bool input_ended_ = false;  // queued events go out first, then HangUp
+  bool signalled_ = false;    // SIGHUP or SIGTERM: HangUp at once
+};
+
+}  // namespace trombal

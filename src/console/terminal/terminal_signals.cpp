@@ -1,0 +1,85 @@
+#include "console/terminal/terminal_signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+
+namespace trombal::terminal_signals {
+
+namespace {
+
+// Signal handlers can reach nothing but globals: this file keeps the few
+// they need, and nothing else in the program does.
+int pipe_fds[2] = {-1, -1};
+
+constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGQUIT};
+struct sigaction previous_fatal[sizeof fatal_signals / sizeof fatal_signals[0]];
+
+// Set once the terminal is restored, by either path.
+std::atomic<bool> restored{true};
+int emergency_fd = -1;
+termios emergency_modes{};
+char emergency_reset[128];
+std::size_t emergency_reset_length = 0;
+
+void notify(int signal_number) {
+  const int saved_errno = errno;
+  const char byte = signal_number == SIGWINCH ? resized : hung_up;
+  // A full pipe already holds a wake-up; losing this byte loses nothing.
+  [[maybe_unused]] ssize_t ignored = write(pipe_fds[1], &byte, 1);
+  errno = saved_errno;
+}
+
+void on_fatal_signal(int signal_number) {
+  if (!restored.exchange(true)) {
+    [[maybe_unused]] ssize_t ignored = write(emergency_fd, emergency_reset, emergency_reset_length);
+    tcsetattr(emergency_fd, TCSANOW, &emergency_modes);
+  }
+  // Hand the signal to whoever had it before (the default action, or a
+  // sanitizer's report); it is raised again when this handler returns.
+  for (std::size_t i = 0; i < std::size(fatal_signals); ++i)
+    if (fatal_signals[i] == signal_number) sigaction(signal_number, &previous_fatal[i], nullptr);
+  raise(signal_number);
+}
+
+bool install_handlers() {
+  if (pipe2(pipe_fds, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+  struct sigaction action {};
+  action.sa_handler = notify;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int s : {SIGWINCH, SIGHUP, SIGTERM, SIGINT}) sigaction(s, &action, nullptr);
+
+  struct sigaction fatal {};
+  fatal.sa_handler = on_fatal_signal;
+  sigemptyset(&fatal.sa_mask);
+  for (std::size_t i = 0; i < std::size(fatal_signals); ++i)
+    sigaction(fatal_signals[i], &fatal, &previous_fatal[i]);
+  return true;
+}
+
+}  // namespace
+
+int signal_pipe() {
+  static const bool installed = install_handlers();
+  return installed ? pipe_fds[0] : -1;
+}
+
+void arm_emergency_restore(int fd, const termios& saved, std::string reset) {
+  restored = true;  // not armed while being filled in
+  emergency_fd = fd;
+  emergency_modes = saved;
+  emergency_reset_length = std::min(reset.size(), sizeof emergency_reset);
+  std::memcpy(emergency_reset, reset.data(), emergency_reset_length);
+  restored = false;
+}
+
+void disarm_emergency_restore() { restored = true; }
+
+}  // namespace trombal::terminal_signals
