@@ -16,6 +16,7 @@
 #include "program.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "runtime/stop_signal.h"
 #include "runtime/tones.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
       program.report_error(error);
     } catch (const std::bad_alloc&) {
       program.report_error(RunTimeError{error_number::out_of_memory, std::source_location::current()});
+    } catch (const StopSignal&) {
+      program.end_program();  // a hang-up, TERM or INT while no key was awaited
     }
   } catch (const ProgramFinished&) {
   }
