@@ -1,41 +1,28 @@
-// Trombal: the ugly-word maker. Builds the services once and runs the game
-// under one catch of RunTimeError.
+// Trombal: the ugly-word maker. Builds the services once, plays the game and
+// runs the exit steps once, after the stack has unwound, whichever way the
+// game ended.
 
-#include <new>
+#include <exception>
+#include <memory>
 
-#include "console/console.h"
-#include "console/line/line_input.h"
-#include "console/screen/text_screen.h"
 #include "console/terminal/host_terminal.h"
-#include "files/text_files.h"
-#include "game/driver.h"
-#include "game/services.h"
-#include "program.h"
+#include "program/play.h"
+#include "program/program_exit.h"
+#include "program/services.h"
 #include "runtime/clock.h"
-#include "runtime/random.h"
-#include "runtime/tones.h"
 
 int main() {
   using namespace trombal;
   try {
-    TextScreen screen;
-    FileSlots files;
-    ToneQueue tones(make_default_audio_sink());
-    std::unique_ptr<Terminal> terminal = open_host_terminal();
-    Program program(screen, *terminal, files, tones);
-    Console console(screen, *terminal, program);
-    LineInput input(console);
-    RandomGenerator random;
+    // The command line is read here, before any service is built.
+    const std::unique_ptr<Terminal> terminal = open_host_terminal();
     SystemClock clock;
-    GameServices game{console, screen, input, files, random, clock, tones};
-    try {
-      run_trombal(game, program);
-    } catch (const RunTimeError& error) {
-      program.report_error(error);
-    } catch (const std::bad_alloc&) {
-      program.report_error(RunTimeError{error_number::out_of_memory, std::source_location::current()});
-    }
-  } catch (const ProgramFinished&) {
+    Services services(*terminal, clock, make_default_audio_sink());
+    ProgramExit exit(services, host_exit_setting(*terminal));
+    return exit.end(play(services.game));
+  } catch (...) {
+    // Building the services, or an exit step itself, failed; the terminal
+    // was restored as it was destroyed.
+    return unexpected_end(std::current_exception());
   }
-  return 0;
 }

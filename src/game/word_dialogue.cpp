@@ -10,12 +10,6 @@ namespace {
 constexpr int best_words_slot = 2;
 constexpr Single most_syllables = 10;
 
-// The one table of the program; each visit reloads it.
-SyllableTable& syllable_table() {
-  static SyllableTable table;
-  return table;
-}
-
 std::string ask_best_words_name(GameServices& game) {
   TextScreen& screen = game.screen;
   screen.set_color(15);
@@ -65,7 +59,7 @@ void run_word_dialogue(GameServices& game) {
   // best-words file is touched.
   game.files.open_file("i", syllable_slot, "sons.dat");
   game.files.open_file("o", best_words_slot, name);
-  SyllableTable& table = syllable_table();
+  SyllableTable& table = game.syllables;
   load_syllables(table, game.files);
 
   for (;;) {

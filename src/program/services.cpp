@@ -1,0 +1,13 @@
+#include "program/services.h"
+
+namespace trombal {
+
+Services::Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio)
+    : terminal(terminal),
+      clock(clock),
+      tones(std::move(audio)),
+      console(screen, terminal),
+      input(console),
+      game{console, screen, input, files, random, clock, tones, syllables} {}
+
+}  // namespace trombal
