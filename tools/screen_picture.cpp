@@ -248,7 +248,7 @@ class PictureTerminal : public Terminal {
       Snapshot shot;
       for (int row = 1; row <= TextScreen::rows; ++row)
         for (int column = 1; column <= TextScreen::columns; ++column)
-          shot.cells[(row - 1) * TextScreen::columns + column - 1] = screen_->cell(row, column);
+          shot.cells[TextScreen::cell_index(row, column)] = screen_->cell(row, column);
       throw shot;
     }
     if (keys_.empty()) return KeyEvent::hang_up();
