@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build in $1 into a fresh prefix and checks that the program,
-# its two data files and the manual page are there, and that the page renders
-# without a formatter warning where groff is installed.
+# its two data files, the manual page and the desktop entry with its icon and
+# AppStream data are there, and that the page renders without a formatter
+# warning where groff is installed.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -10,7 +11,9 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/trombal share/trombal/sons.dat share/trombal/montreur.000 share/man/man6/trombal.6; do
+for file in bin/trombal share/trombal/sons.dat share/trombal/montreur.000 share/man/man6/trombal.6 \
+  share/applications/trombal.desktop share/icons/hicolor/128x128/apps/trombal.png \
+  share/metainfo/org.example.trombal.metainfo.xml; do
   if [ ! -s "$prefix/$file" ]; then
     echo "missing after install: $file"
     status=1

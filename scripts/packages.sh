@@ -21,4 +21,8 @@ need_packages() {
 }
 
 build_packages=(cmake g++ make pkg-config libncurses-dev libasound2-dev)
-test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term)
+test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term
+  desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux)
+# What scripts/package needs beyond the build, and what checks the package.
+package_packages=(debhelper dpkg-dev)
+package_check_packages=(lintian desktop-file-utils man-db)

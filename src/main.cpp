@@ -1,28 +1,32 @@
-// Trombal: the ugly-word maker. Builds the services once, plays the game and
-// runs the exit steps once, after the stack has unwound, whichever way the
-// game ended.
+// Trombal: the ugly-word maker. Does what the command line asks; for the
+// game, builds the services once, plays it and runs the exit steps once,
+// after the stack has unwound, whichever way the game ended.
 
 #include <exception>
 #include <memory>
 
+#include "cli/command_line.h"
 #include "console/terminal/host_terminal.h"
+#include "files/data_folder.h"
 #include "program/play.h"
 #include "program/program_exit.h"
 #include "program/services.h"
 #include "runtime/clock.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace trombal;
   try {
-    // The command line is read here, before any service is built.
+    const cli::CommandLineOutcome command_line = cli::run_command_line(argc, argv);
+    if (!command_line.play_game) return command_line.exit_status;
+
     const std::unique_ptr<Terminal> terminal = open_host_terminal();
     SystemClock clock;
-    Services services(*terminal, clock, make_default_audio_sink());
+    Services services(*terminal, clock, make_default_audio_sink(), own_installed_data_folder().string());
     ProgramExit exit(services, host_exit_setting(*terminal));
     return exit.end(play(services.game));
   } catch (...) {
-    // Building the services, or an exit step itself, failed; the terminal
-    // was restored as it was destroyed.
+    // The command line, building the services, or an exit step itself
+    // failed; the terminal, if open, was restored as it was destroyed.
     return unexpected_end(std::current_exception());
   }
 }

@@ -13,11 +13,19 @@
 // reads sons.dat and montreur.000 from DATA_DIR (copied into a scratch
 // directory, which the game runs in) and writes OUT_DIR/title.png,
 // word.png and viewer.png.
+//
+//   screen_picture --icon ICON.png FONT [FONT...]
+//   screen_picture --check-icon ICON.png FONT [FONT...]
+//
+// writes the program's 128 x 128 icon, cut out of the title frame's picture,
+// or checks that ICON.png holds exactly the pixels it would write (exit 1
+// when it does not).
 
 #include <png.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +35,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/screen/cp437.h"
@@ -203,7 +212,8 @@ std::vector<std::uint8_t> draw(const Cells& cells, const std::array<std::optiona
   return rgb;
 }
 
-void write_png(const fs::path& path, const std::vector<std::uint8_t>& rgb) {
+void write_png(const fs::path& path, const std::vector<std::uint8_t>& rgb, int width = picture_width,
+               int height = picture_height) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) throw std::runtime_error("cannot write " + path.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -214,14 +224,56 @@ void write_png(const fs::path& path, const std::vector<std::uint8_t>& rgb) {
     throw std::runtime_error("libpng failed on " + path.string());
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, picture_width, picture_height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < picture_height; ++y)
-    png_write_row(png, &rgb[static_cast<std::size_t>(y) * picture_width * 3]);
+  for (int y = 0; y < height; ++y) png_write_row(png, &rgb[static_cast<std::size_t>(y) * width * 3]);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path.string());
+}
+
+// ---- The icon ---------------------------------------------------------------
+
+// The icon is the title frame shrunk to its corners and the banner's "T" with
+// the tails of its motion lines: the cells of these rows and columns, in this
+// order, drawn as the picture draws them (8 rows x 14 columns, 126 x 128
+// pixels), centred on a black square of 128 pixels.
+constexpr std::array<int, 8> icon_rows{1, 2, 3, 4, 5, 6, 7, 16};
+constexpr std::array<int, 14> icon_columns{1, 2, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 79, 80};
+constexpr int icon_size = 128;
+
+std::vector<std::uint8_t> cut_icon(const std::vector<std::uint8_t>& title) {
+  std::vector<std::uint8_t> icon(static_cast<std::size_t>(icon_size) * icon_size * 3, 0);
+  const int left = (icon_size - static_cast<int>(icon_columns.size()) * cell_width) / 2;
+  const int top = (icon_size - static_cast<int>(icon_rows.size()) * cell_height) / 2;
+  for (std::size_t r = 0; r < icon_rows.size(); ++r)
+    for (std::size_t c = 0; c < icon_columns.size(); ++c)
+      for (int y = 0; y < cell_height; ++y) {
+        const std::size_t from =
+            ((static_cast<std::size_t>(icon_rows[r] - 1) * cell_height + y) * picture_width +
+             static_cast<std::size_t>(icon_columns[c] - 1) * cell_width) * 3;
+        const std::size_t to =
+            ((top + r * cell_height + y) * static_cast<std::size_t>(icon_size) + left + c * cell_width) * 3;
+        std::copy_n(title.begin() + from, cell_width * 3, icon.begin() + to);
+      }
+  return icon;
+}
+
+// The pixels of a PNG file as 8-bit RGB; nullopt when it is no such picture
+// of the icon's size.
+std::optional<std::vector<std::uint8_t>> read_icon(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  if (image.width != icon_size || image.height != icon_size) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
+  return rgb;
 }
 
 // ---- Running the game to a chosen screen ------------------------------------
@@ -313,14 +365,32 @@ constexpr std::array<Scene, 3> scenes{{
 
 }  // namespace
 
+// The icon modes: writes the icon, or compares it with the file.
+int icon_mode(std::string_view mode, const fs::path& icon_file, const std::vector<PsfFont>& fonts) {
+  const std::vector<std::uint8_t> icon = cut_icon(draw(screen_after(scenes[0].keys), cp437_glyphs(fonts)));
+  if (mode == "--icon") {
+    write_png(icon_file, icon, icon_size, icon_size);
+    std::printf("%s\n", icon_file.c_str());
+    return 0;
+  }
+  if (read_icon(icon_file) == icon) return 0;
+  std::fprintf(stderr, "screen_picture: %s is not the icon the title frame gives\n", icon_file.c_str());
+  return 1;
+}
+
 int main(int argc, char** argv) {
+  const bool icon = argc > 1 && (argv[1] == std::string_view("--icon") || argv[1] == std::string_view("--check-icon"));
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s DATA_DIR OUT_DIR FONT.psf[.gz] [FONT...]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s DATA_DIR OUT_DIR FONT.psf[.gz] [FONT...]\n"
+                 "       %s --icon|--check-icon ICON.png FONT.psf[.gz] [FONT...]\n",
+                 argv[0], argv[0]);
     return 2;
   }
   try {
     std::vector<PsfFont> fonts;
     for (int i = 3; i < argc; ++i) fonts.push_back(PsfFont::load(argv[i]));
+    if (icon) return icon_mode(argv[1], fs::absolute(argv[2]), fonts);
     const auto glyphs = cp437_glyphs(fonts);
     const fs::path data = fs::absolute(argv[1]);
     const fs::path out = fs::absolute(argv[2]);

@@ -46,11 +46,22 @@ int open_host(const std::string& path, int flags, mode_t permissions = 0) {
   return fd;
 }
 
-int open_for_input(const std::string& path, std::source_location caller) {
-  const int fd = open_host(path, O_RDONLY);
+// `installed_copy`, when not empty, is read instead of a missing `path`; if
+// it is missing too, the error is that of `path`.
+int open_for_input(const std::string& path, const std::string& installed_copy,
+                   std::source_location caller) {
+  int fd = open_host(path, O_RDONLY);
   if (fd < 0) {
-    const int err = errno;
-    raise_error(open_error(err, false, err == ENOENT && directory_missing(path)), caller);
+    int err = errno;
+    bool no_directory = err == ENOENT && directory_missing(path);
+    if (err == ENOENT && !installed_copy.empty()) {
+      fd = open_host(installed_copy, O_RDONLY);
+      if (fd < 0 && errno != ENOENT) {
+        err = errno;
+        no_directory = false;
+      }
+    }
+    if (fd < 0) raise_error(open_error(err, false, no_directory), caller);
   }
   struct stat info;
   if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -74,6 +85,8 @@ int open_for_output(const std::string& path, bool append, std::source_location c
   return fd;
 }
 
+bool numbered_slot(int slot) { return slot >= 1 && slot <= 255; }
+
 }  // namespace
 
 FileSlots::~FileSlots() {
@@ -84,15 +97,29 @@ void FileSlots::open_file(std::string_view mode, int slot, std::string_view name
                           int record_length, std::source_location caller) {
   // Slot 0 is refused here like any number outside 1-255: it is only ever
   // the loader's.
-  open_slot(mode, slot, name, record_length, slot >= 1 && slot <= 255, caller);
+  open_slot(mode, slot, name, record_length, numbered_slot(slot), false, caller);
+}
+
+void FileSlots::open_program_file(int slot, std::string_view name, std::source_location caller) {
+  open_slot("I", slot, name, -1, numbered_slot(slot), true, caller);
 }
 
 void FileSlots::open_private_slot(std::string_view name, std::source_location caller) {
-  open_slot("I", private_slot, name, -1, true, caller);
+  open_slot("I", private_slot, name, -1, true, true, caller);
+}
+
+void FileSlots::adopt_input(int slot, int fd, std::string name, std::source_location caller) {
+  if (!numbered_slot(slot) || is_open(slot)) {
+    close(fd);
+    raise_error(numbered_slot(slot) ? error_number::already_open : error_number::bad_name_or_number,
+                caller);
+  }
+  add_slot(slot, SlotMode::Input, fd, -1, std::move(name), caller);
 }
 
 void FileSlots::open_slot(std::string_view mode_text, int slot, std::string_view name,
-                          int record_length, bool slot_allowed, std::source_location caller) {
+                          int record_length, bool slot_allowed, bool program_file,
+                          std::source_location caller) {
   using namespace error_number;
   SlotMode mode;
   if (!mode_of(mode_text, mode)) raise_error(bad_mode, caller);
@@ -117,8 +144,15 @@ void FileSlots::open_slot(std::string_view mode_text, int slot, std::string_view
     }
   }
 
+  const std::string installed_copy =
+      program_file && !installed_data_.empty() ? installed_data_ + "/" + std::string(name) : "";
   const int fd = output ? open_for_output(path, mode == SlotMode::Append, caller)
-                        : open_for_input(path, caller);
+                        : open_for_input(path, installed_copy, caller);
+  add_slot(slot, mode, fd, record_length, parsed.normalised, caller);
+}
+
+void FileSlots::add_slot(int slot, SlotMode mode, int fd, int record_length, std::string name,
+                         std::source_location caller) {
   try {
     auto record = std::make_unique<FileSlot>();
     record->number = slot;
@@ -127,7 +161,7 @@ void FileSlots::open_slot(std::string_view mode_text, int slot, std::string_view
     record->truncate_pending = mode == SlotMode::Output;
     record->buffer_size = record_length == -1 ? default_buffer_size : record_length;
     record->buffer.resize(static_cast<std::size_t>(record->buffer_size));
-    record->name = parsed.normalised;
+    record->name = std::move(name);
     struct stat info;
     if (fstat(fd, &info) == 0) {
       record->device = info.st_dev;
@@ -137,7 +171,7 @@ void FileSlots::open_slot(std::string_view mode_text, int slot, std::string_view
     slots_.emplace(slot, std::move(record));
   } catch (const std::bad_alloc&) {
     close(fd);
-    raise_error(out_of_memory, caller);
+    raise_error(error_number::out_of_memory, caller);
   }
 }
 

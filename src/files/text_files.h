@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "files/file_slot.h"
 
@@ -21,7 +22,10 @@ class FileSlots {
  public:
   static constexpr int private_slot = 0;
 
-  FileSlots() = default;
+  // `installed_data`: the installed program's data folder, where the
+  // program's own files are read when the current folder lacks them; empty
+  // for a program that is not installed.
+  explicit FileSlots(std::string installed_data = {}) : installed_data_(std::move(installed_data)) {}
   FileSlots(const FileSlots&) = delete;
   FileSlots& operator=(const FileSlots&) = delete;
   // Writes out and closes what is still open, ignoring failures: an explicit
@@ -33,6 +37,20 @@ class FileSlots {
   // append; either case, first character only.
   void open_file(std::string_view mode, int slot, std::string_view name, int record_length = -1,
                  std::source_location caller = std::source_location::current());
+
+  // Opens one of the program's own files (sons.dat) for input: the current
+  // folder's copy, else the installed one. The installed copy is only read,
+  // and the slot keeps the name of the current folder's file, so that a
+  // best-words file of the same name is refused as it is beside a local
+  // copy. Missing everywhere: the error of the current folder's file.
+  void open_program_file(int slot, std::string_view name,
+                         std::source_location caller = std::source_location::current());
+
+  // Makes `fd`, a host file open for reading, the input of a slot, as for a
+  // file named on the command line, which takes no name rules. The slot owns
+  // the descriptor from then on, also when this fails.
+  void adopt_input(int slot, int fd, std::string name,
+                   std::source_location caller = std::source_location::current());
 
   // -1 when an input slot has no data left (or a Ctrl+Z next), else 0.
   int at_end(int slot, std::source_location caller = std::source_location::current());
@@ -53,7 +71,9 @@ class FileSlots {
   bool is_open(int slot) const { return slots_.contains(slot); }
   int open_count() const { return static_cast<int>(slots_.size()); }
 
-  // Opens the private slot for input, by the same steps as open_file.
+  // Opens the private slot for input, by the same steps as open_file. It
+  // holds only the program's own backdrop, so the installed copy serves when
+  // the current folder has none, as for open_program_file.
   void open_private_slot(std::string_view name,
                          std::source_location caller = std::source_location::current());
   // Reads straight from the private slot's file, past its buffer and without
@@ -63,7 +83,9 @@ class FileSlots {
 
  private:
   void open_slot(std::string_view mode, int slot, std::string_view name, int record_length,
-                 bool slot_allowed, std::source_location caller);
+                 bool slot_allowed, bool program_file, std::source_location caller);
+  void add_slot(int slot, SlotMode mode, int fd, int record_length, std::string name,
+                std::source_location caller);
   FileSlot& open_slot_or_raise(int slot, std::source_location caller);
   // Closes the host file and forgets the slot; returns the close's error
   // number or 0.
@@ -72,6 +94,7 @@ class FileSlots {
   int shut(int slot);
 
   std::map<int, std::unique_ptr<FileSlot>> slots_;
+  std::string installed_data_;
 };
 
 }  // namespace trombal

@@ -59,8 +59,9 @@ void run_word_dialogue(GameServices& game) {
   screen.clear_screen();
   screen.set_color(colour::green);
   // The syllables first: a missing sons.dat ends the program before the
-  // best-words file is touched.
-  game.files.open_file("i", syllable_slot, "sons.dat");
+  // best-words file is touched. An installed program reads its own copy
+  // when the current folder has none.
+  game.files.open_program_file(syllable_slot, "sons.dat");
   game.files.open_file("o", best_words_slot, name);
   SyllableTable& table = game.syllables;
   load_syllables(table, game.files);

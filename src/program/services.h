@@ -2,9 +2,12 @@
 // The services of one run, made once and wired together here: main builds
 // them over the host's terminal, clock and sound, the picture tool and the
 // tests over their own. Each lives as long as this object, and the game
-// sees them all through `game`.
+// sees them all through `game`. `installed_data` is the installed program's
+// data folder for the file slots (see files/data_folder.h), empty when the
+// program is not installed.
 
 #include <memory>
+#include <string>
 
 #include "console/console.h"
 #include "console/line/line_input.h"
@@ -21,7 +24,8 @@
 namespace trombal {
 
 struct Services {
-  Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio);
+  Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
+           std::string installed_data = {});
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 

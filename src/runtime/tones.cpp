@@ -5,6 +5,7 @@
 
 #include "runtime/random.h"
 #include "runtime/run_time_error.h"
+#include "runtime/thread_without_signals.h"
 
 namespace trombal {
 
@@ -19,7 +20,7 @@ bool frequency_allowed(int frequency) {
 }  // namespace
 
 ToneQueue::ToneQueue(std::unique_ptr<AudioSink> sink)
-    : sink_(std::move(sink)), thread_([this] { playback(); }) {}
+    : sink_(std::move(sink)), thread_(start_thread_without_signals([this] { playback(); })) {}
 
 ToneQueue::~ToneQueue() {
   {

@@ -45,7 +45,9 @@ class ToneQueue {
   ToneSchedule schedule_;
   bool cut_ = false;           // stop_tones since playback last started
   bool shutting_down_ = false;
-  std::thread thread_;  // last: starts once everything above is built
+  // Last: starts once everything above is built. It takes no signal, so
+  // that a hang-up or TERM interrupts the main flow.
+  std::thread thread_;
 };
 
 }  // namespace trombal

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "expected_frames.h"
 #include "game_steps.h"
 #include "harness.h"
 #include "picture.h"
@@ -19,54 +17,51 @@ namespace trombal::e2e {
 namespace {
 
 constexpr int word_row = 11;
-const ScreenCell white_space{' ', 15, 0, false};
 
-// The backdrop as the shipped image file describes it: a 7-byte header,
-// then a character and an attribute byte for each cell, row by row.
-CellRows backdrop_cells() {
-  std::ifstream in(std::filesystem::path(TROMBAL_SOURCE_DIR) / "data" / "montreur.000", std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (bytes.size() < 7 + 4000) throw std::runtime_error("montreur.000 is shorter than a screen");
-  CellRows cells(25, std::vector<ScreenCell>(80));
-  for (int i = 0; i < 2000; ++i) {
-    cells[i / 80][i % 80] = cell_of(static_cast<std::uint8_t>(bytes[7 + 2 * i]),
-                                    static_cast<std::uint8_t>(bytes[8 + 2 * i]));
-  }
-  return cells;
-}
+// The backdrop above and below the word row: a showman's booth at night,
+// its sign, curtains, stage and audience, three stars blinking (8F).
+constexpr std::string_view backdrop_rows_1_to_10 = R"(
+|{1F:  }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:     }|
+|{1F: }{19:══════════════}{1E: }{1C:♦}{1E: TROMBAL PRÉSENTE }{1C:♦}{1E: LE MONTREUR DE MOTS LAIDS }{1C:♦}{1E: }{19:══════════════}{1F: }|
+|{1F:  }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:   }{1E:•}{1F:     }|
+|{6E:░░}{4E:▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀}{6E:░░}|
+|{6E:☼░}{4C:▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}{4E:│}{4C:▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}{4E:│}{4C:▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}{4E:│}{4C:▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}{6E:░☼}|
+|{6E:░░}{4C:█▓}{44:▀}{4C:▒▒▒▒▒▒▒▒▒▒▒▒▒}{04:▀}{0F:  }{0E:♦}{0F: }{04:▀}{4C:▒▒▒▒▒▒▒▒▒▒▒▒▒}{04:▀}{0F:  }{0E:♦}{0F: }{04:▀}{4C:▒▒▒▒▒▒▒▒▒▒▒▒▒}{04:▀}{0F:  }{0E:♦}{0F: }{04:▀}{4C:▒▒▒▒▒▒▒▒▒▒▒▒▒}{44:▀}{4C:▓█}{6E:░░}|
+|{6E:░░}{4C:█▓▒░▒}{44:▀▀}{4C:░░░░░}{44:▀}{04:▀}{0F:          }{04:▀▀}{4C:░░░░░}{04:▀▀}{0F:  }{09:·}{0F:       }{04:▀▀}{4C:░░░░░}{04:▀▀}{0F:   }{0E:▄█▀▀}{0F:   }{04:▀}{44:▀}{4C:░░░░░}{44:▀▀}{4C:▒░▒▓█}{6E:░░}|
+|{6E:☼░}{4C:█▓▒░▒▓█▓▒░▒}{0C:▌}{0F:    }{09:·}{0F:          ·                }{8F:☼}{0F:    ∙    }{0E:██}{0F:   }{0B:·}{0F:    }{0C:▐}{4C:▒░▒▓█▓▒░▒▓█}{6E:░☼}|
+|{6E:░░}{4C:█▓▒░▒▓█▓▒░}{0F:           *         }{8F:☼}{0F:          }{0B:*}{0F:           ·}{0E:▀█▄▄}{0F:       }{4C:░▒▓█▓▒░▒▓█}{6E:░░}|
+|{6E:▄▄}{4E:▄▄▄▄▄▄▄▄}{0E:▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄}{4E:▄▄▄▄▄▄▄▄}{6E:▄▄}|
+)";
 
-// The screen the viewer should show: the backdrop, and row 11 as the words
-// and wipes so far have left it.
-class ViewerModel {
- public:
-  CellRows screen = backdrop_cells();
+constexpr std::string_view backdrop_rows_12_to_25 = R"(
+|{6E:▀▀}{4E:▀▀▀▀▀▀▀}{0E:▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀}{4E:▀▀▀▀▀▀▀}{6E:▀▀}|
+|{6E:░░}{4C:█▓▒░▒▓}{0F:        }{5F:  }{0F:      }{06:▄}{0F:          ∙             ·                      }{4C:▓▒░▒▓█}{6E:░░}|
+|{6E:☼░}{4C:█▓▒░▒▓}{0F:       }{05:▀}{5F:▄▄}{05:▀}{0F:   }{06:▄▀}{0F:                   }{09:·}{0F:             }{09:*}{0F:   }{8F:☼}{0F:          }{4C:▓▒░▒▓█}{6E:░☼}|
+|{6E:░░}{4E:▬▬▬▬▬▬}{0E:♦}{0F:     }{0C:▄████}{0F:▄}{06:▄▀}{0F:                                                 }{0E:♦}{4E:▬▬▬▬▬▬}{6E:░░}|
+|{6E:░░}{4C:█▓▒░▒▓█}{0F:      }{1C:▀}{0C:▀▀}{1C:▀}{0F:          }{0B:·}{0F:                }{0B:∙}{0F:                  ·     }{4C:█▓▒░▒▓█}{6E:░░}|
+|{6E:☼░}{4C:█▓▒░▒▓█▓}{06:▄▄▄▄▄}{61:▀}{06:▄▄}{61:▀}{06:▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄}{4C:▓█▓▒░▒▓█}{6E:░☼}|
+|{6E:░░▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄☼▄▄▄▄▄▄░░}|
+|{6E:░░}{4E:════════════════════════════════════════════════════════════════════════════}{6E:░░}|
+|{6E:☼░}{4C:░░░░░░}{4E:♦}{4C:░░░░░░░░░░░}{4E:♦}{4C:░░░░░░░░░░░}{4E:♦}{4C:░░░░░░░░░░░}{4E:♦}{4C:░░░░░░░░░░░}{4E:♦}{4C:░░░░░░░░░░░}{4E:♦}{4C:░░░░░░░░░}{6E:░☼}|
+|{6E:░░}{4E:═══════════════════════════════}{08:████}{4E:═════════════════════════════════════════}{6E:░░}|
+|{0F: }{08:▄▄▄▄}{0F:    }{08:▄████▄}{0F:          }{08:▄████▄▄▄████▄▄}{0F:   }{08:▄▄▄▄}{0F:  }{08:▄████▄}{0F:         }{08:▄████▄}{0F:   }{08:▄▄▄▄}{0F:  }{08:▄█}|
+|{08:██████}{0F:   }{08:██████}{0F:  }{08:▄████▄}{0F:  }{08:██████}{0F: }{08:██████}{0F:   }{08:██████}{0F: }{08:██████}{0F:  }{08:▄████▄}{0F: }{08:██████}{0F:  }{08:██████}{0F: }{08:██}|
+|{08:▀████▀}{0F:  }{08:▄▄████▄▄}{0F: }{08:██████}{0F: }{08:▄▄████▄▄▄████▄▄}{0F:  }{08:▀████▀▄▄████▄▄}{0F: }{08:██████▄▄████▄▄}{0F: }{08:▀████▀▄▄█}|
+|{08:████████████████████████████████████████████████████████████████████████████████}|
+)";
 
-  // `spread` is what should stand from column 40 - L on, in white on black.
-  void show(std::string_view spread) {
-    const int first = 40 - static_cast<int>(spread.size()) / 2;
-    for (std::size_t i = 0; i < spread.size(); ++i) {
-      row()[static_cast<std::size_t>(first - 1) + i] = ScreenCell{static_cast<std::uint8_t>(spread[i]), 15, 0, false};
-    }
-  }
-  void wipe() {
-    for (int column = 3; column <= 74; ++column) row()[static_cast<std::size_t>(column - 1)] = white_space;
-  }
-  std::vector<ScreenCell>& row() { return screen[word_row - 1]; }
-};
-
-// Every character followed by a space.
-std::string spaced(std::string_view text) {
-  std::string spread;
-  for (char c : text) spread += std::string{c, ' '};
-  return spread;
-}
-
-bool row_matches(const Session& session, int row, const std::vector<ScreenCell>& cells) {
-  for (int column = 1; column <= 80; ++column) {
-    if (!(session.cell(row, column) == cells[static_cast<std::size_t>(column - 1)])) return false;
-  }
-  return true;
-}
+// What the viewer's clearing leaves under the menu: white on black.
+constexpr std::string_view cleared_rows_17_to_25 = R"(
+|{0F:                                                                                }|
+|{0F:                                                                                }|
+|{0F:                                                                                }|
+|{0F:                                                                                }|
+|{0F:                                                                                }|
+|{0F:                                                                                }|
+|{0F:                                                                                }|
+|{0F:                                                                                }|
+|{0F:                                                                                }|
+)";
 
 class BestWordsViewer : public ::testing::Test {
  protected:
@@ -76,115 +71,115 @@ class BestWordsViewer : public ::testing::Test {
     go_to_menu(session);
     enter_viewer(session, "MOTS.TXT");
   }
-  // Waits until row 11 is as the model has it.
-  void await_row(const ViewerModel& model, std::string_view what) {
-    expect_screen(session, [&](const Session& s) { return row_matches(s, word_row, model.screen[word_row - 1]); },
-                  what);
-  }
 
   Session session;
 };
 
 TEST_F(BestWordsViewer, PromptStandsOnRow20UnderTheIntactMenu) {
   go_to_menu(session);
-  const CellRows menu = region(session, 1, 1, 16, 80);
   session.send("b");
-  ASSERT_TRUE(session.wait_for_text(20, 1, "Nom du fichier des meilleurs mots -> ")) << session.picture();
-  EXPECT_TRUE(region_matches(session, 1, 1, menu));
-  EXPECT_TRUE(region_matches(session, 20, 1,
-                             "|{0F:Nom du fichier des meilleurs mots -> }" + std::string(43, ' ') + "|"));
-  EXPECT_EQ(session.cursor_row(), 20);
-  EXPECT_EQ(session.cursor_column(), 38);
+  EXPECT_TRUE(wait_for_region(session, 17, 1, R"(
+|                                                                                |
+|                                                                                |
+|                                                                                |
+|{0F:Nom du fichier des meilleurs mots -> }                                           |
+|                                                                                |
+|                                                                                |
+|                                                                                |
+|                                                                                |
+|                                                                                |
+cursor: row 20, column 38, shown
+)"));
+  EXPECT_TRUE(frame_shown(session, menu_frame()));
 }
 
-struct Shown {
-  const char* what;
-  std::string spread;  // as it should stand on row 11
-};
-
 // Each field waits for its key; the empty one shows nothing but still waits.
+// Row 11 of the backdrop is black from column 3 to 78, so the wipe of
+// columns 3 to 74 leaves it as it was.
 TEST_F(BestWordsViewer, ShowsEachFieldUpperCasedAndSpreadOverTheBackdrop) {
   open("bat\r\nx\r\n\r\n2b\r\n\x82"
        "cole\r\nbon,jour\r\n");
-  const std::vector<Shown> fields{
-      {"bat in columns 37 to 42", "B A T "},
-      {"x in columns 39 and 40", "X "},
-      {"an empty line", ""},
-      {"only a to z are upper-cased", "2 B "},
-      {"code page 437 e acute kept", "\x82 C O L E "},
-      {"a comma splits a word in two", "B O N "},
-      {"and the second half", "J O U R "},
+  const struct {
+    const char* what;
+    std::string_view row_11;
+  } fields[] = {
+      {"bat in columns 37 to 42",
+       R"(|{6E:■■}{0F:                                  B A T                                     }{6E:■■}|)"},
+      {"x in columns 39 and 40",
+       R"(|{6E:■■}{0F:                                    X                                       }{6E:■■}|)"},
+      {"an empty line",
+       R"(|{6E:■■}{0F:                                                                            }{6E:■■}|)"},
+      {"only a to z are upper-cased",
+       R"(|{6E:■■}{0F:                                   2 B                                      }{6E:■■}|)"},
+      {"code page 437 e acute kept",
+       R"(|{6E:■■}{0F:                                é C O L E                                   }{6E:■■}|)"},
+      {"a comma splits a word in two",
+       R"(|{6E:■■}{0F:                                  B O N                                     }{6E:■■}|)"},
+      {"and the second half",
+       R"(|{6E:■■}{0F:                                 J O U R                                    }{6E:■■}|)"},
   };
-  ViewerModel model;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    SCOPED_TRACE(fields[i].what);
-    model.show(fields[i].spread);
-    await_row(model, fields[i].what);
-    if (i == 0) {
-      EXPECT_EQ(session.cell(word_row, 37), (ScreenCell{'B', 15, 0, false}));
-      EXPECT_EQ(session.cell(word_row, 42), white_space);
-    }
+  for (const auto& field : fields) {
+    SCOPED_TRACE(field.what);
+    // A frame of the terminal may arrive in pieces: each part is waited for.
+    ASSERT_TRUE(wait_for_region(session, word_row, 1, field.row_11));
+    EXPECT_TRUE(wait_for_region(session, 1, 1, backdrop_rows_1_to_10));
+    EXPECT_TRUE(wait_for_region(session, 12, 1, backdrop_rows_12_to_25));
     session.settle();
-    ASSERT_TRUE(region_matches(session, 1, 1, model.screen)) << "the backdrop, the words white on black";
+    EXPECT_TRUE(region_matches(session, word_row, 1, field.row_11)) << "the field stays until its key";
     ASSERT_TRUE(session.running()) << "the viewer waits for a key";
     session.send(" ");
-    model.wipe();
   }
   await_menu(session);
-  EXPECT_TRUE(region_matches(session, 17, 1, CellRows(9, std::vector<ScreenCell>(80, white_space))))
-      << "the viewer clears the screen before the menu";
+  EXPECT_TRUE(wait_for_region(session, 17, 1, cleared_rows_17_to_25)) << "the viewer clears the screen before the menu";
   session.send("c");
   EXPECT_EQ(session.wait_exit(), 0);
 }
 
 // The wipe reaches columns 3 to 74 only: letters of long fields outside
 // them stay until a later word writes over them, so each long field is
-// followed by a short one that leaves them alone. 40 letters need column 0.
+// followed by an x that leaves them alone. 40 letters need column 0.
 TEST_F(BestWordsViewer, LettersOfLongFieldsOutsideTheWipeStayAndFortyEndTheProgram) {
   const std::string letters = "abcdefghijklmnopqrstuvwxyzabcdefghijklmn";
-  struct Left {
+  const struct {
     int length;
-    std::vector<int> columns;  // where its letters stay after the wipe
+    std::string_view shown;    // row 11 with the field
+    std::string_view after_x;  // row 11 once the x that follows is shown
+  } fields[] = {
+      {36,
+       R"(|{6E:■■}{0F: A B C D E F G H I J K L M N O P Q R S T U V W X Y Z A B C D E F G H I J    }{6E:■■}|)",
+       R"(|{6E:■■}{0F:                                    X                                       }{6E:■■}|)"},
+      {37,
+       R"(|{6E:■■}{0F:A B C D E F G H I J K L M N O P Q R S T U V W X Y Z A B C D E F G H I J K   }{6E:■■}|)",
+       R"(|{6E:■■}{0F:                                    X                                   K   }{6E:■■}|)"},
+      {38,
+       R"(|{6E:■}{0F:A B C D E F G H I J K L M N O P Q R S T U V W X Y Z A B C D E F G H I J K L  }{6E:■■}|)",
+       R"(|{6E:■}{0F:A                                    X                                    L  }{6E:■■}|)"},
+      {39,
+       R"(|{0F:A B C D E F G H I J K L M N O P Q R S T U V W X Y Z A B C D E F G H I J K L M }{6E:■■}|)",
+       R"(|{0F:A                                     X                                   L M }{6E:■■}|)"},
   };
-  const std::vector<Left> lefts{{36, {}}, {37, {75}}, {38, {2, 76}}, {39, {1, 75, 77}}};
   std::string contents;
-  for (const Left& left : lefts) contents += letters.substr(0, static_cast<std::size_t>(left.length)) + "\r\nx\r\n";
+  for (const auto& field : fields) contents += letters.substr(0, static_cast<std::size_t>(field.length)) + "\r\nx\r\n";
   open(contents + letters + "\r\n");
-  ViewerModel model;
-  for (const Left& left : lefts) {
-    SCOPED_TRACE(std::to_string(left.length) + " characters");
-    std::string upper = letters.substr(0, static_cast<std::size_t>(left.length));
-    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
-    const int first = 40 - left.length;
-    model.show(spaced(upper));
-    await_row(model, "the long field");
-    EXPECT_EQ(session.cell(word_row, first).character, 'A');
+  for (const auto& field : fields) {
+    SCOPED_TRACE(std::to_string(field.length) + " characters");
+    ASSERT_TRUE(wait_for_region(session, word_row, 1, field.shown));
     session.send(" ");
-    model.wipe();
-    model.show("X ");
-    await_row(model, "x after the long field");
-    // The model holds the whole row; these are the letters that stay.
-    for (int column : left.columns) {
-      EXPECT_EQ(session.cell(word_row, column),
-                (ScreenCell{static_cast<std::uint8_t>(upper[static_cast<std::size_t>(column - first) / 2]), 15, 0, false}))
-          << "column " << column;
-    }
+    ASSERT_TRUE(wait_for_region(session, word_row, 1, field.after_x));
     session.send(" ");
-    model.wipe();
   }
   // The fortieth: the report, and row 11 as the last wipe left it.
   const int report_row = await_report(session, "Illegal function call");
   EXPECT_GT(report_row, word_row);
-  EXPECT_TRUE(row_matches(session, word_row, model.row())) << "nothing of the fortieth is written\n"
-                                                           << session.picture();
+  EXPECT_TRUE(region_matches(session, word_row, 1, R"(|{0F:A                                                                         L M }{6E:■■}|)"))
+      << "nothing of the fortieth is written";
   EXPECT_EQ(dismiss_report(session), 0);
 }
 
 TEST_F(BestWordsViewer, AnEmptyFileReturnsToTheMenuWithoutAKey) {
   open("");
   await_menu(session);
-  session.settle();
-  EXPECT_TRUE(region_matches(session, 17, 1, CellRows(9, std::vector<ScreenCell>(80, white_space))));
+  EXPECT_TRUE(wait_for_region(session, 17, 1, cleared_rows_17_to_25));
   session.send("c");
   EXPECT_EQ(session.wait_exit(), 0);
 }

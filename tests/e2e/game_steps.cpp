@@ -1,9 +1,10 @@
 #include "game_steps.h"
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <stdexcept>
+
+#include "support/file_bytes.h"
 
 namespace trombal::e2e {
 
@@ -35,9 +36,7 @@ SessionOptions frozen_session() {
 }
 
 void write_file(const Session& session, std::string_view name, std::string_view bytes) {
-  std::ofstream out(std::filesystem::path(session.directory()) / name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write " + std::string(name));
+  trombal::testing::write_bytes(std::filesystem::path(session.directory()) / name, bytes);
 }
 
 void expect_screen(Session& session, const std::function<bool(const Session&)>& condition, std::string_view what,

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -22,6 +21,7 @@
 #include "console/terminal/pc_palette.h"
 #include "glyphs.h"
 #include "picture.h"
+#include "support/file_bytes.h"
 
 extern char** environ;
 
@@ -391,10 +391,7 @@ std::optional<termios> Session::terminal_modes() const {
 }
 
 std::string Session::file(std::string_view name) const {
-  std::ifstream in(std::filesystem::path(options_.working_directory) / name, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
+  return trombal::testing::read_bytes(std::filesystem::path(options_.working_directory) / name);
 }
 
 }  // namespace trombal::e2e

@@ -71,5 +71,53 @@ TEST(Stalls, AccentedBestWordsNameIsUtf8OnDisk) {
   EXPECT_EQ(session.file("caf\xC3\xA9"), word + "\r\n");
 }
 
+// The screen as the terminal shows it, row by row.
+std::vector<std::string> rows_of(const Session& session) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= session.rows(); ++row) rows.push_back(session.row_text(row));
+  return rows;
+}
+
+// Keys typed while the request for a larger window hides the screen act on
+// nothing: the menu's "a" starts no dialogue, and a "+" keeps no word. The
+// screen comes back as it was, and takes keys again.
+TEST(Stalls, KeysTypedWhileTheWindowIsTooSmallChangeNothing) {
+  Session session;
+  ASSERT_NO_FATAL_FAILURE(exiting::reach_number_prompt(session, "mots"));
+  session.send("1");
+  session.send(Session::enter);
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Le mot est:")) << session.picture();
+  session.settle();
+  const std::vector<std::string> word_screen = rows_of(session);
+
+  session.resize(24, 80);
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre a 80 x 25 au moins")) << session.picture();
+  session.send("+");
+  session.settle(300ms);
+  session.resize(25, 80);
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Le mot est:")) << session.picture();
+  session.settle();
+  EXPECT_EQ(rows_of(session), word_screen) << session.picture();
+
+  session.send(" ");  // not kept
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Nombre de syllabes->")) << session.picture();
+  leave_dialogue(session);
+  session.settle();
+  const std::vector<std::string> menu = rows_of(session);
+
+  session.resize(25, 79);
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre a 80 x 25 au moins")) << session.picture();
+  session.send("a");
+  session.settle(300ms);
+  session.resize(25, 80);
+  ASSERT_TRUE(session.wait_for_text(12, 28, "c) Quitter Trombal")) << session.picture();
+  session.settle();
+  EXPECT_EQ(rows_of(session), menu) << "no dialogue started\n" << session.picture();
+
+  session.send("c");
+  ASSERT_EQ(session.wait_exit(), 0) << session.picture();
+  EXPECT_EQ(exiting::file_any_case(session, "mots"), "") << "no word kept";
+}
+
 }  // namespace
 }  // namespace trombal::e2e

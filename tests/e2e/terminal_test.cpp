@@ -162,8 +162,9 @@ TEST_P(ColourTerminalSession, DrawsTheTitleAndTheMenuInThePcColours) {
 INSTANTIATE_TEST_SUITE_P(Depths, ColourTerminalSession, colour_terminals, colour_terminal_name);
 
 // A window one cell too narrow or too short shows only the request for a
-// larger one; the game goes on behind it and its keys still work.
-TEST(SmallWindow, AsksForALargerOneAndStillTakesKeys) {
+// larger one; keys typed at it are dropped, and a hang-up still ends the
+// program.
+TEST(SmallWindow, AsksForALargerOneAndDropsKeys) {
   for (const auto& [rows, columns] : {std::pair{25, 79}, std::pair{24, 80}}) {
     SessionOptions options;
     options.rows = rows;
@@ -177,21 +178,24 @@ TEST(SmallWindow, AsksForALargerOneAndStillTakesKeys) {
     EXPECT_FALSE(session.cursor_visible());
     session.send("x");
     session.send("c");
-    EXPECT_EQ(session.wait_exit(), 0) << session.picture();
+    session.settle(300ms);
+    EXPECT_TRUE(session.running()) << "the \"c\" typed blind does not end the program";
+    session.hang_up();
+    EXPECT_EQ(session.wait_exit(), 0);
   }
 }
 
-// The window made large enough brings the screen back, as it was and where
-// the game had got to meanwhile; made smaller again, the request returns.
+// The window made large enough brings the screen back as it was; made
+// smaller again, the request returns.
 TEST(SmallWindow, ScreenComesBackWhenTheWindowGrows) {
   SessionOptions options;
   options.rows = 20;
   options.columns = 70;
   Session session(options);
   ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre")) << session.picture();
-  session.send("x");  // dismisses the title behind the request
-  session.settle();
   session.resize(30, 100);
+  ASSERT_TRUE(session.wait_for_text(11, 29, "P R E S S")) << session.picture();
+  session.send("x");
   ASSERT_TRUE(session.wait_for_text(12, 28, "c) Quitter Trombal")) << session.picture();
   EXPECT_EQ(session.cell(1, 1).character, 0xDF);
   EXPECT_EQ(session.row_text(5).substr(80), std::string(20, ' ')) << "nothing right of the screen";

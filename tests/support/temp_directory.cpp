@@ -2,9 +2,9 @@
 
 #include <stdlib.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "support/file_bytes.h"
 
 namespace trombal::testing {
 
@@ -21,14 +21,8 @@ TempDirectory::~TempDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-void TempDirectory::write(std::string_view name, std::string_view bytes) const {
-  std::ofstream out(path_ / name, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+void TempDirectory::write(std::string_view name, std::string_view bytes) const { write_bytes(path_ / name, bytes); }
 
-std::string TempDirectory::read(std::string_view name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string TempDirectory::read(std::string_view name) const { return read_bytes(path_ / name); }
 
 }  // namespace trombal::testing

@@ -262,12 +262,22 @@ void CursesTerminal::set_cursor_style(int style) {
 
 // ------------------------------------------------------------------ keys
 
+// Keys typed while the request for a larger window hides the screen would
+// act blind on it: they are dropped. A hang-up is never dropped.
 KeyEvent CursesTerminal::wait_key() {
-  return input_.wait([this] { on_resize(); });
+  for (;;) {
+    const KeyEvent event = input_.wait([this] { on_resize(); });
+    if (!keys_hidden() || event.kind == KeyEvent::Kind::HangUp) return event;
+  }
 }
 
 bool CursesTerminal::key_waiting() {
-  return input_.ready([this] { on_resize(); });
+  while (input_.ready([this] { on_resize(); })) {
+    if (!keys_hidden()) return true;
+    // Ready, so this returns at once; a hang-up stays, and is waiting.
+    if (input_.wait([this] { on_resize(); }).kind == KeyEvent::Kind::HangUp) return true;
+  }
+  return false;
 }
 
 void CursesTerminal::on_resize() {

@@ -46,6 +46,8 @@ class CursesTerminal : public Terminal {
   void arm_emergency_restore();
 
   bool too_small() const;
+  // The request for a larger window hides the screen from the keys.
+  bool keys_hidden() const { return size_message_shown_ && !restored_; }
   void show_size_message();
   void draw_cell(int row, int column, const Cell& cell);
   void place_cursor(const TextScreen& screen);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "runtime/way_out.h"
+#include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
 namespace trombal {
 namespace {
 
+using testing::row_text;
 using testing::ScriptedTerminal;
 
 KeyEvent ch(int byte) { return KeyEvent::character(static_cast<std::uint8_t>(byte)); }
@@ -55,11 +57,6 @@ class LineEditorTest : public ::testing::Test {
     terminal.press(enter);
     LineEditor editor(console);
     return editor.edit_line();
-  }
-  std::string row_text(int row, int first = 1, int last = 80) const {
-    std::string text;
-    for (int column = first; column <= last; ++column) text += static_cast<char>(screen.cell(row, column).character);
-    return text;
   }
   int bells() { return terminal.bells + screen.take_pending_bells(); }
 
@@ -126,7 +123,7 @@ TEST_F(LineEditorTest, KeyTableActsOnTheLine) {
     EXPECT_EQ(screen.cursor_row(), 5);
     EXPECT_EQ(screen.cursor_column(), c.cursor_column);
     // What the line holds is what the row shows, control codes as glyphs.
-    EXPECT_EQ(row_text(5, 1, static_cast<int>(c.text.size())), c.text);
+    EXPECT_EQ(row_text(screen, 5, 1, static_cast<int>(c.text.size())), c.text);
     EXPECT_EQ(bells(), 0);
     EXPECT_EQ(terminal.keys_left(), 0u);
   }
@@ -171,7 +168,7 @@ TEST_F(LineEditorTest, InsertRedrawsTheRestShiftedRight) {
   screen.locate(3, 1);
   screen.print_text(std::string(20, '#'));
   edit(3, 10, {"abcdef", home, right, insert, "XY"});
-  EXPECT_EQ(row_text(3, 9, 18), "#aXYbcdef#");
+  EXPECT_EQ(row_text(screen, 3, 9, 18), "#aXYbcdef#");
   EXPECT_EQ(screen.cursor_column(), 13);
 }
 
@@ -179,7 +176,7 @@ TEST_F(LineEditorTest, ShortenedLineIsBlankedBehindItsNewEnd) {
   screen.locate(3, 1);
   screen.print_text(std::string(20, '#'));
   edit(3, 5, {"abcdef", home, del, del});
-  EXPECT_EQ(row_text(3, 4, 12), "#cdef  ##");
+  EXPECT_EQ(row_text(screen, 3, 4, 12), "#cdef  ##");
   EXPECT_EQ(screen.cursor_column(), 5);
 }
 
@@ -187,14 +184,14 @@ TEST_F(LineEditorTest, EscBlanksTheCellsAndReturnsToTheStart) {
   screen.locate(3, 1);
   screen.print_text(std::string(12, '#'));
   edit(3, 5, {"abcdef", esc});
-  EXPECT_EQ(row_text(3, 4, 12), "#      ##");
+  EXPECT_EQ(row_text(screen, 3, 4, 12), "#      ##");
   EXPECT_EQ(screen.cursor_column(), 5);
 }
 
 TEST_F(LineEditorTest, LineWrapsAtColumn80AndTheCursorFollows) {
   edit(2, 75, {"abcdefghij", home});
-  EXPECT_EQ(row_text(2, 75, 80), "abcdef");
-  EXPECT_EQ(row_text(3, 1, 4), "ghij");
+  EXPECT_EQ(row_text(screen, 2, 75, 80), "abcdef");
+  EXPECT_EQ(row_text(screen, 3, 1, 4), "ghij");
   EXPECT_EQ(screen.cursor_row(), 2);
   EXPECT_EQ(screen.cursor_column(), 75);
 
@@ -206,16 +203,16 @@ TEST_F(LineEditorTest, LineWrapsAtColumn80AndTheCursorFollows) {
   // Inserting at the start carries the end of the line over the wrap.
   screen.clear_screen();
   edit(2, 75, {"abcdefghij", home, insert, "12"});
-  EXPECT_EQ(row_text(2, 75, 80), "12abcd");
-  EXPECT_EQ(row_text(3, 1, 6), "efghij");
+  EXPECT_EQ(row_text(screen, 2, 75, 80), "12abcd");
+  EXPECT_EQ(row_text(screen, 3, 1, 6), "efghij");
 }
 
 TEST_F(LineEditorTest, CursorAtTheEndOfAFullRowShowsOnTheNextRow) {
   screen.locate(3, 1);
   screen.print_text("#####");
   edit(2, 71, {"0123456789"});
-  EXPECT_EQ(row_text(2, 71, 80), "0123456789");
-  EXPECT_EQ(row_text(3, 1, 5), " ####");
+  EXPECT_EQ(row_text(screen, 2, 71, 80), "0123456789");
+  EXPECT_EQ(row_text(screen, 3, 1, 5), " ####");
   EXPECT_EQ(screen.cursor_row(), 3);
   EXPECT_EQ(screen.cursor_column(), 1);
 }
@@ -224,9 +221,9 @@ TEST_F(LineEditorTest, LineStartFollowsTheWindowWhenItScrolls) {
   screen.locate(1, 1);
   screen.print_text("top");
   edit(24, 75, {"abcdefghij", home, "Z"});
-  EXPECT_EQ(row_text(23, 75, 80), "Zbcdef");
-  EXPECT_EQ(row_text(24, 1, 4), "ghij");
-  EXPECT_EQ(row_text(1, 1, 3), "   ");  // row 1 scrolled away
+  EXPECT_EQ(row_text(screen, 23, 75, 80), "Zbcdef");
+  EXPECT_EQ(row_text(screen, 24, 1, 4), "ghij");
+  EXPECT_EQ(row_text(screen, 1, 1, 3), "   ");  // row 1 scrolled away
   EXPECT_EQ(screen.cursor_row(), 23);
   EXPECT_EQ(screen.cursor_column(), 76);
 }
@@ -235,9 +232,9 @@ TEST_F(LineEditorTest, LineOnRow25ContinuesOnRow24AndRedrawsWithoutScrollingAgai
   screen.locate(20, 1);
   screen.print_text("mark");
   edit(25, 75, {"abcdefghij", home, "Z", end, "k"});
-  EXPECT_EQ(row_text(25, 75, 80), "Zbcdef");
-  EXPECT_EQ(row_text(24, 1, 5), "ghijk");
-  EXPECT_EQ(row_text(19, 1, 4), "mark");  // one scroll only
+  EXPECT_EQ(row_text(screen, 25, 75, 80), "Zbcdef");
+  EXPECT_EQ(row_text(screen, 24, 1, 5), "ghijk");
+  EXPECT_EQ(row_text(screen, 19, 1, 4), "mark");  // one scroll only
 }
 
 TEST_F(LineEditorTest, The256thByteIsRefusedWithABeep) {
@@ -271,7 +268,7 @@ TEST_F(LineEditorTest, APasteTypedAheadIsDrawnWithFewPresents) {
   screen.locate(7, 1);
   LineEditor editor(console);
   EXPECT_EQ(editor.edit_line(), paste);
-  EXPECT_EQ(row_text(7, 1, 40), paste);
+  EXPECT_EQ(row_text(screen, 7, 1, 40), paste);
   EXPECT_EQ(terminal.presents, 2);  // one wait before the paste, one after
 }
 
@@ -295,11 +292,11 @@ TEST_F(LineEditorTest, CursorIsShownOnlyWhileWaitingInTheShapeOfTheMode) {
 TEST_F(LineEditorTest, CtrlTTogglesTheKeyRow) {
   edit(5, 1, {"a", ch(20), "b"});
   EXPECT_TRUE(screen.key_row_shown());
-  EXPECT_EQ(row_text(25, 1, 10), "1       2 ");
+  EXPECT_EQ(row_text(screen, 25, 1, 10), "1       2 ");
   EXPECT_EQ(screen.cursor_column(), 3);
   edit(6, 1, {ch(20)});
   EXPECT_FALSE(screen.key_row_shown());
-  EXPECT_EQ(row_text(25, 1, 10), std::string(10, ' '));
+  EXPECT_EQ(row_text(screen, 25, 1, 10), std::string(10, ' '));
 }
 
 TEST_F(LineEditorTest, HangUpLeavesTheLineUnanswered) {

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "runtime/way_out.h"
+#include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
 namespace trombal {
 namespace {
 
+using testing::row_text;
 using testing::ScriptedTerminal;
 
 constexpr char enter = 13;
@@ -17,14 +19,9 @@ constexpr char ctrl_c = 3;
 
 class LineInputTest : public ::testing::Test {
  protected:
-  std::string row_text(int row, int first = 1, int last = 80) const {
-    std::string text;
-    for (int column = first; column <= last; ++column) text += static_cast<char>(screen.cell(row, column).character);
-    return text;
-  }
   // The row's text without its trailing blanks.
   std::string row_of(int row) const {
-    std::string text = row_text(row);
+    std::string text = row_text(screen, row);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
   }
@@ -48,7 +45,7 @@ TEST_F(LineInputTest, EmptyPromptAnswersAtTheCursor) {
   screen.locate(1, 50);
   terminal.type("  mots.txt  \r");
   EXPECT_EQ(input.input_text(""), "mots.txt");
-  EXPECT_EQ(row_text(1, 49, 62), "   mots.txt   ");
+  EXPECT_EQ(row_text(screen, 1, 49, 62), "   mots.txt   ");
   expect_cursor(2, 1);
 }
 
@@ -72,7 +69,7 @@ TEST_F(LineInputTest, LongAnswerWrapsToTheNextRow) {
   screen.locate(20, 1);
   terminal.type(answer + enter);
   EXPECT_EQ(input.input_text("Nom du fichier des meilleurs mots -> "), answer);
-  EXPECT_EQ(row_text(20, 38, 80), std::string(43, 'x'));
+  EXPECT_EQ(row_text(screen, 20, 38, 80), std::string(43, 'x'));
   EXPECT_EQ(row_of(21), "xx");
   expect_cursor(22, 1);
 
@@ -89,7 +86,7 @@ TEST_F(LineInputTest, PromptWrapsWithoutFitCheckAndAFullRowStartsTheLineBelow) {
   screen.locate(2, 78);
   terminal.type("z\r");
   input.input_text("abcdef");
-  EXPECT_EQ(row_text(2, 78, 80), "abc");
+  EXPECT_EQ(row_text(screen, 2, 78, 80), "abc");
   EXPECT_EQ(row_of(3), "defz");
 
   screen.locate(5, 1);
@@ -97,7 +94,7 @@ TEST_F(LineInputTest, PromptWrapsWithoutFitCheckAndAFullRowStartsTheLineBelow) {
   screen.locate(4, 1);
   terminal.type("\r");
   EXPECT_EQ(input.input_text(std::string(80, '-')), "");
-  EXPECT_EQ(row_text(5, 1, 4), " ###");  // the space that starts the line
+  EXPECT_EQ(row_text(screen, 5, 1, 4), " ###");  // the space that starts the line
   expect_cursor(6, 1);
 }
 
@@ -172,7 +169,7 @@ TEST_F(LineInputTest, BreakWritesAfterTheTextInTheCellsAttributes) {
   terminal.type(std::string(1, ctrl_c) + "left over\r");
   const int presents_before = terminal.presents;
   expect_break([&] { input.input_text("?"); });
-  EXPECT_EQ(row_text(4, 1, 13), "?abc*Break*..");
+  EXPECT_EQ(row_text(screen, 4, 1, 13), "?abc*Break*..");
   EXPECT_EQ(screen.cell(4, 1).attribute, 0x07);
   for (int column = 5; column <= 11; ++column) EXPECT_EQ(screen.cell(4, column).attribute, 0x04) << column;
   EXPECT_EQ(terminal.keys_left(), 0u);
@@ -184,7 +181,7 @@ TEST_F(LineInputTest, BreakKeyAfterAFullRowWritesOnTheNextRow) {
   terminal.type("0123456789");
   terminal.press(KeyEvent::named(Key::Break));
   expect_break([&] { input.input_number(""); });
-  EXPECT_EQ(row_text(10, 71, 80), "0123456789");
+  EXPECT_EQ(row_text(screen, 10, 71, 80), "0123456789");
   EXPECT_EQ(row_of(11), "*Break*");
   expect_cursor(11, 8);
 }

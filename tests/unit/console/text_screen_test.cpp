@@ -10,18 +10,17 @@
 #include <vector>
 
 #include "runtime/run_time_error.h"
+#include "support/screen_text.h"
 
 namespace trombal {
 namespace {
 
+using testing::row_text;
+
 // The characters of `count` cells of `row` from `column` on.
 std::string text_at(const TextScreen& screen, int row, int column, int count) {
-  std::string text;
-  for (int c = column; c < column + count; ++c) text.push_back(static_cast<char>(screen.cell(row, c).character));
-  return text;
+  return row_text(screen, row, column, column + count - 1);
 }
-
-std::string row_text(const TextScreen& screen, int row) { return text_at(screen, row, 1, TextScreen::columns); }
 
 // Every row filled with its own letter ('A' on row 1 ... 'Y' on row 25), so
 // that moved or overwritten rows show.

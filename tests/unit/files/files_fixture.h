@@ -5,26 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "runtime/run_time_error.h"
+#include "support/file_bytes.h"
 #include "support/temp_directory.h"
 
 namespace trombal::testing {
 
 class FilesTest : public ::testing::Test {
  protected:
-  static void write_file(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  static std::string read_file(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static void write_file(const std::string& name, const std::string& bytes) { write_bytes(name, bytes); }
+  static std::string read_file(const std::string& name) { return read_bytes(name); }
   static std::uintmax_t size_of(const std::string& name) { return std::filesystem::file_size(name); }
 
   TempDirectory directory_;

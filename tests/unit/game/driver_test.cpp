@@ -7,7 +7,7 @@
 
 #include "game/frames.h"
 #include "support/scripted_terminal.h"
-#include "unit/runtime/scripted_audio_sink.h"
+#include "support/scripted_audio_sink.h"
 
 namespace trombal {
 namespace {

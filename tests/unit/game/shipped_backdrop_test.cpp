@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "console/screen/text_screen.h"
 #include "files/screen_image.h"
 #include "files/text_files.h"
 #include "shipped_data.h"
+#include "support/file_bytes.h"
 #include "support/temp_directory.h"
 
 namespace trombal {
@@ -41,8 +40,7 @@ TEST(ShippedBackdrop, BlankingTheWordRowLeavesThePictureAsItWas) {
 // A full colour text screen: tag 0xFD, segment 0xB800, offset 0, length
 // 4000, then exactly the 4000 bytes.
 TEST(ShippedBackdrop, IsAFullScreenImage) {
-  std::ifstream in(testing::shipped_data_directory() / "montreur.000", std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = testing::read_bytes(testing::shipped_data_directory() / "montreur.000");
   ASSERT_EQ(bytes.size(), 4007U);
   EXPECT_EQ(bytes.substr(0, 7), std::string("\xFD\x00\xB8\x00\x00\xA0\x0F", 7));
 }

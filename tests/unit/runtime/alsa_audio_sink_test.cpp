@@ -32,6 +32,7 @@
 
 #include "runtime/square_wave.h"  // kSampleRate
 #include "runtime/tones.h"
+#include "support/file_bytes.h"
 #endif
 
 namespace trombal {
@@ -235,8 +236,7 @@ T little_endian_at(const std::string& bytes, std::size_t at) {
 // The plugin writes the canonical 44-byte header and fills in the lengths
 // when playback drains.
 WavFile read_wav(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = trombal::testing::read_bytes(path);
   WavFile wav;
   if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 ||
       bytes.compare(8, 8, "WAVEfmt ") != 0 || bytes.compare(36, 4, "data") != 0) {

@@ -8,7 +8,7 @@
 #include <list>
 
 #include "runtime/run_time_error.h"
-#include "scripted_audio_sink.h"
+#include "support/scripted_audio_sink.h"
 
 namespace trombal {
 namespace {

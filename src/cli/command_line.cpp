@@ -1,0 +1,84 @@
+#include "cli/command_line.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/failure.h"
+#include "cli/help.h"
+#include "cli/locale_text.h"
+#include "cli/options.h"
+#include "cli/word_output.h"
+#include "files/data_folder.h"
+
+namespace trombal::cli {
+namespace {
+
+constexpr int usage_status = 2;
+
+void report(std::string_view message, bool utf8) {
+  const std::string line = message_for_output("trombal: " + std::string(message) + "\n", utf8);
+  // Nothing more can be said if standard error fails too.
+  try {
+    write_text(STDERR_FILENO, line);
+  } catch (...) {
+  }
+}
+
+void change_directories(const std::vector<std::string>& directories) {
+  for (const std::string& directory : directories) {
+    if (chdir(directory.c_str()) != 0)
+      throw CommandFailure{1, "impossible d'aller dans le dossier « " + directory + " » : " +
+                                  std::strerror(errno)};
+  }
+}
+
+void print(std::string_view text, bool utf8) {
+  std::signal(SIGPIPE, SIG_IGN);
+  write_text(STDOUT_FILENO, message_for_output(text, utf8));
+}
+
+}  // namespace
+
+CommandLineOutcome run_command_line(int argc, const char* const* argv) {
+  const std::vector<std::string> arguments(argv, argv + argc);
+  const ParsedOptions parsed = parse_options(arguments);
+  const Options* options = std::get_if<Options>(&parsed);
+  if (!options) {
+    report(std::get<UsageError>(parsed).message + " (voir « trombal --help »)", adopt_user_locale());
+    return {false, usage_status};
+  }
+  if (options->action == Action::Game) {
+    // The game takes the locale its own way: it is left alone on this path.
+    try {
+      change_directories(options->directories);
+    } catch (const CommandFailure& failure) {
+      report(failure.message, adopt_user_locale());
+      return {false, failure.status};
+    }
+    return {true, 0};
+  }
+  const bool utf8 = adopt_user_locale();
+  try {
+    if (options->action == Action::Help) {
+      print(help_text(), utf8);
+    } else if (options->action == Action::Version) {
+      print(version_text(), utf8);
+    } else {
+      change_directories(options->directories);
+      run_words(*options, own_installed_data_folder(), utf8);
+    }
+  } catch (const ReaderGone&) {
+  } catch (const CommandFailure& failure) {
+    report(failure.message, utf8);
+    return {false, failure.status};
+  }
+  return {false, 0};
+}
+
+}  // namespace trombal::cli

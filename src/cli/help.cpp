@@ -1,0 +1,32 @@
+#include "cli/help.h"
+
+namespace trombal::cli {
+
+std::string_view help_text() {
+  return "Utilisation : trombal [-C DOSSIER]\n"
+         "         ou : trombal [-C DOSSIER] -n N [-s K|MIN-MAX] [--seed S] [-f FICHIER]\n"
+         "Invente des mots laids avec les syllabes de sons.dat. Sans option, c'est le jeu,\n"
+         "dans le terminal ; avec -n, des mots sur la sortie standard, un par ligne.\n"
+         "\n"
+         "  -C, --directory=DOSSIER      joue dans DOSSIER (et y lit sons.dat)\n"
+         "  -n, --count=N                écrit N mots et s'arrête\n"
+         "  -s, --syllables=K            K syllabes par mot, de 1 à 10 (3 par défaut) ;\n"
+         "                               MIN-MAX : un nombre tiré entre MIN et MAX par mot\n"
+         "      --seed=S                 graine du tirage, de 0 à 18446744073709551615 :\n"
+         "                               la même graine redonne les mêmes mots\n"
+         "  -f, --syllable-file=FICHIER  lit les syllabes dans FICHIER\n"
+         "  -h, --help                   affiche cette aide\n"
+         "  -V, --version                affiche la version\n"
+         "\n"
+         "Exemples :\n"
+         "  trombal -n 20 -s 2-4         vingt mots de deux à quatre syllabes\n"
+         "  trombal -n 5 --seed 42       toujours les cinq mêmes mots\n"
+         "  trombal -C ~/mots            le jeu, dans le dossier ~/mots\n"
+         "\n"
+         "sons.dat et montreur.000 sont lus dans le dossier courant, sinon dans le\n"
+         "dossier de données du programme installé. Plus de détails : man 6 trombal\n";
+}
+
+std::string_view version_text() { return "trombal " TROMBAL_VERSION "\n"; }
+
+}  // namespace trombal::cli

@@ -1,0 +1,69 @@
+#include "cli/locale_text.h"
+
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+#include <optional>
+
+#include "console/screen/cp437.h"
+
+namespace trombal::cli {
+namespace {
+
+struct Decoded {
+  char32_t code;
+  std::size_t length;
+};
+
+// The UTF-8 sequence at the start of `text`, or nothing when it is not one.
+std::optional<Decoded> decode_utf8(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length;
+  char32_t code;
+  if (lead < 0x80) return Decoded{lead, 1};
+  if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; }
+  else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; }
+  else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; }
+  else return std::nullopt;
+  if (text.size() < length) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
+    code = code << 6 | (byte(i) & 0x3F);
+  }
+  return Decoded{code, length};
+}
+
+}  // namespace
+
+bool adopt_user_locale() {
+  if (std::setlocale(LC_ALL, "") == nullptr) std::setlocale(LC_ALL, "C");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+std::string cp437_for_output(std::string_view bytes, bool utf8) {
+  if (!utf8) return std::string(bytes);
+  std::string out;
+  for (char c : bytes) append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
+std::string message_for_output(std::string_view message, bool utf8) {
+  if (utf8) return std::string(message);
+  std::string out;
+  while (!message.empty()) {
+    const auto decoded = decode_utf8(message);
+    if (!decoded || decoded->code < 0x80) {
+      out += message.front();
+      message.remove_prefix(1);
+      continue;
+    }
+    const auto byte = unicode_to_cp437(decoded->code);
+    out += byte ? ascii_lookalike(*byte) : '?';
+    message.remove_prefix(decoded->length);
+  }
+  return out;
+}
+
+}  // namespace trombal::cli

@@ -1,0 +1,170 @@
+// Reading the command line with getopt_long.
+
+#include "cli/options.h"
+
+#include <getopt.h>
+
+#include <limits>
+#include <string_view>
+
+namespace trombal::cli {
+namespace {
+
+constexpr int seed_option = 256;  // a long option without a letter
+
+constexpr char short_options[] = ":n:s:f:C:hV";  // ':' first: missing values come back as ':'
+
+constexpr option long_options[] = {
+    {"count", required_argument, nullptr, 'n'},
+    {"syllables", required_argument, nullptr, 's'},
+    {"seed", required_argument, nullptr, seed_option},
+    {"syllable-file", required_argument, nullptr, 'f'},
+    {"directory", required_argument, nullptr, 'C'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::string in_quotes(std::string_view text) { return "« " + std::string(text) + " »"; }
+
+// A whole number written in decimal digits only (no sign, no blank).
+std::optional<std::uint64_t> unsigned_value(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+std::optional<int> syllable_count(std::string_view text) {
+  const auto value = unsigned_value(text);
+  if (!value || *value < fewest_syllables || *value > most_syllables) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+// "K" or "MIN-MAX" with 1 <= MIN <= MAX <= 10.
+std::optional<SyllableRange> syllable_range(std::string_view text) {
+  const std::size_t dash = text.find('-');
+  const auto min = syllable_count(text.substr(0, dash));
+  const auto max = dash == std::string_view::npos ? min : syllable_count(text.substr(dash + 1));
+  if (!min || !max || *min > *max) return std::nullopt;
+  return SyllableRange{*min, *max};
+}
+
+// The option as the user typed it, for messages: "-x", or "--name" without
+// any "=value".
+std::string typed_option(std::string_view element, int letter) {
+  if (element.starts_with("--")) return std::string(element.substr(0, element.find('=')));
+  return letter > 0 && letter < seed_option ? std::string{'-', static_cast<char>(letter)}
+                                            : std::string(element);
+}
+
+Options only(Action action) {
+  Options options;
+  options.action = action;
+  return options;
+}
+
+// getopt_long keeps its place in globals and rearranges the array it reads;
+// this runs it on a copy from a fresh start, with its own messages off.
+class Getopt {
+ public:
+  explicit Getopt(std::span<const std::string> arguments)
+      : copies_(arguments.begin(), arguments.end()) {
+    for (std::string& copy : copies_) pointers_.push_back(copy.data());
+    pointers_.push_back(nullptr);
+    optind = 0;  // 0, not 1: glibc then starts over completely
+    opterr = 0;
+  }
+  int next() {
+    return getopt_long(static_cast<int>(copies_.size()), pointers_.data(), short_options,
+                       long_options, nullptr);
+  }
+  // The element getopt_long has just read.
+  std::string_view last() const {
+    return optind >= 1 && optind <= static_cast<int>(copies_.size()) ? pointers_[optind - 1] : "";
+  }
+  std::vector<std::string> operands() const {
+    std::vector<std::string> rest;
+    for (int i = optind; i < static_cast<int>(copies_.size()); ++i) rest.emplace_back(pointers_[i]);
+    return rest;
+  }
+
+ private:
+  std::vector<std::string> copies_;
+  std::vector<char*> pointers_;
+};
+
+}  // namespace
+
+ParsedOptions parse_options(std::span<const std::string> arguments) {
+  Options options;
+  bool words = false;
+  std::string needs_words;  // the first option typed that only goes with -n
+  Getopt getopt(arguments);
+  for (int letter; (letter = getopt.next()) != -1;) {
+    const std::string value = optarg ? optarg : "";
+    switch (letter) {
+      case 'h':
+        return only(Action::Help);
+      case 'V':
+        return only(Action::Version);
+      case 'C':
+        options.directories.push_back(value);
+        break;
+      case 'n': {
+        const auto count = unsigned_value(value);
+        if (!count || *count == 0)
+          return UsageError{"nombre de mots incorrect " + in_quotes(value) +
+                            " : un entier à partir de 1 est attendu"};
+        options.count = *count;
+        words = true;
+        break;
+      }
+      case 's': {
+        const auto range = syllable_range(value);
+        if (!range)
+          return UsageError{"nombre de syllabes incorrect " + in_quotes(value) +
+                            " : de 1 à 10, ou MIN-MAX comme 2-4"};
+        options.syllables = *range;
+        if (needs_words.empty()) needs_words = "-s";
+        break;
+      }
+      case seed_option: {
+        const auto seed = unsigned_value(value);
+        if (!seed)
+          return UsageError{"graine incorrecte " + in_quotes(value) +
+                            " : un entier de 0 à 18446744073709551615 est attendu"};
+        options.seed = *seed;
+        if (needs_words.empty()) needs_words = "--seed";
+        break;
+      }
+      case 'f':
+        options.syllable_file = value;
+        if (needs_words.empty()) needs_words = "-f";
+        break;
+      case ':':
+        return UsageError{"l'option " + in_quotes(typed_option(getopt.last(), optopt)) +
+                          " demande une valeur"};
+      default:  // '?'
+        if (optopt != 0 && getopt.last().starts_with("--"))
+          return UsageError{"l'option " + in_quotes(typed_option(getopt.last(), optopt)) +
+                            " ne prend pas de valeur"};
+        if (optopt != 0)
+          return UsageError{"option inconnue " + in_quotes(std::string{'-', static_cast<char>(optopt)})};
+        return UsageError{"option inconnue ou ambiguë " + in_quotes(typed_option(getopt.last(), 0))};
+    }
+  }
+  if (const auto operands = getopt.operands(); !operands.empty())
+    return UsageError{"argument en trop " + in_quotes(operands.front())};
+  if (!words && !needs_words.empty())
+    return UsageError{"l'option " + in_quotes(needs_words) + " ne sert qu'avec -n"};
+  if (words) options.action = Action::Words;
+  return options;
+}
+
+}  // namespace trombal::cli

@@ -1,0 +1,57 @@
+#pragma once
+// The command line as a value: what the user asked for, or why it cannot be
+// understood. Parsing is a pure function of the arguments.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace trombal::cli {
+
+enum class Action {
+  Game,     // no option but -C: the game itself
+  Words,    // -n: words on standard output
+  Help,     // -h, --help
+  Version,  // -V, --version
+};
+
+// Syllables per word: each word's count is drawn from min to max (one
+// count when they are equal).
+struct SyllableRange {
+  int min = 3;
+  int max = 3;
+  bool operator==(const SyllableRange&) const = default;
+};
+
+inline constexpr int fewest_syllables = 1;
+inline constexpr int most_syllables = 10;
+
+struct Options {
+  Action action = Action::Game;
+  std::vector<std::string> directories;  // -C, each taken from the one before
+  std::uint64_t count = 0;               // -n
+  SyllableRange syllables;               // -s
+  std::optional<std::uint64_t> seed;     // --seed; none: from the system's entropy
+  std::string syllable_file;             // -f; empty: sons.dat, found as the game finds it
+  bool operator==(const Options&) const = default;
+};
+
+// A command line that cannot be understood: the message, in French, without
+// the program's name; the program ends with status 2.
+struct UsageError {
+  std::string message;
+  bool operator==(const UsageError&) const = default;
+};
+
+using ParsedOptions = std::variant<Options, UsageError>;
+
+// Parses `arguments`, the program's name first, by GNU conventions
+// (getopt_long: options and operands in any order, "--" ends the options,
+// long options may be abbreviated). -h or -V ends the parsing there, as it
+// would end the program, so later mistakes are not looked at.
+ParsedOptions parse_options(std::span<const std::string> arguments);
+
+}  // namespace trombal::cli

@@ -1,0 +1,37 @@
+#include "cli/word_output.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "cli/failure.h"
+
+namespace trombal::cli {
+
+WordOutput::WordOutput(int fd, std::size_t capacity) : fd_(fd), buffer_(std::max<std::size_t>(capacity, 1)) {}
+
+void WordOutput::flush() {
+  std::string_view bytes(buffer_.data(), used_);
+  used_ = 0;
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EPIPE) throw ReaderGone{};
+    if (written <= 0)
+      throw CommandFailure{1, std::string("erreur d'écriture sur la sortie standard : ") +
+                                  std::strerror(written < 0 ? errno : EIO)};
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void write_text(int fd, std::string_view text) {
+  WordOutput output(fd, text.size());
+  char* end = std::copy(text.begin(), text.end(), output.room(text.size()));
+  output.commit(end);
+  output.flush();
+}
+
+}  // namespace trombal::cli

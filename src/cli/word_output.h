@@ -1,0 +1,45 @@
+#pragma once
+// Standard output for many short lines: bytes gathered in a large buffer and
+// written in few calls.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace trombal::cli {
+
+class WordOutput {
+ public:
+  // Room for `capacity` bytes to begin with.
+  explicit WordOutput(int fd, std::size_t capacity = 1 << 18);
+  WordOutput(const WordOutput&) = delete;
+  WordOutput& operator=(const WordOutput&) = delete;
+
+  // Where the next `size` bytes may be put, writing out what is gathered
+  // first when they would not fit (and growing the buffer for more than it
+  // holds); commit() then says how far they went.
+  char* room(std::size_t size) {
+    if (size > buffer_.size() - used_) {
+      flush();
+      if (size > buffer_.size()) buffer_.resize(size);
+    }
+    return buffer_.data() + used_;
+  }
+  void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+
+  std::size_t capacity() const { return buffer_.size(); }
+
+  // Writes out what is gathered. Throws ReaderGone when the reader has
+  // gone, CommandFailure for any other failure of the write.
+  void flush();
+
+ private:
+  int fd_;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
+};
+
+// Writes all of `text` to `fd`, with WordOutput's failures.
+void write_text(int fd, std::string_view text);
+
+}  // namespace trombal::cli

@@ -1,0 +1,144 @@
+// The command line, argument list by argument list: the options it gives or
+// the exact message of its usage error.
+
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace trombal::cli {
+namespace {
+
+struct OptionsCase {
+  std::string name;
+  std::vector<std::string> arguments;  // after the program's name
+  ParsedOptions expected;
+};
+
+Options game_in(std::vector<std::string> directories) {
+  Options options;
+  options.directories = std::move(directories);
+  return options;
+}
+
+Options action(Action what) {
+  Options options;
+  options.action = what;
+  return options;
+}
+
+Options words(std::uint64_t count, SyllableRange range = {}, std::optional<std::uint64_t> seed = {},
+              std::string file = {}, std::vector<std::string> directories = {}) {
+  Options options;
+  options.action = Action::Words;
+  options.count = count;
+  options.syllables = range;
+  options.seed = seed;
+  options.syllable_file = std::move(file);
+  options.directories = std::move(directories);
+  return options;
+}
+
+UsageError error(std::string message) { return UsageError{std::move(message)}; }
+
+std::ostream& operator<<(std::ostream& out, const OptionsCase& c) { return out << c.name; }
+
+const OptionsCase cases[] = {
+    // The game.
+    {"NoArgument", {}, Options{}},
+    {"DirectoryShort", {"-C", "mots"}, game_in({"mots"})},
+    {"DirectoryAttached", {"-Cmots"}, game_in({"mots"})},
+    {"DirectoryLong", {"--directory=mots"}, game_in({"mots"})},
+    {"DirectoriesInTurn", {"-C", "a", "-C", "b"}, game_in({"a", "b"})},
+    // Help and version end the parsing where they stand.
+    {"HelpShort", {"-h"}, action(Action::Help)},
+    {"HelpLong", {"--help"}, action(Action::Help)},
+    {"HelpAbbreviated", {"--he"}, action(Action::Help)},
+    {"HelpBeforeAMistake", {"--help", "--bogus"}, action(Action::Help)},
+    {"HelpAmongOthers", {"-n", "3", "-h"}, action(Action::Help)},
+    {"VersionShort", {"-V"}, action(Action::Version)},
+    {"VersionLong", {"--version"}, action(Action::Version)},
+    {"MistakeBeforeHelp", {"--bogus", "--help"}, error("option inconnue ou ambiguë « --bogus »")},
+    // Batch mode.
+    {"Count", {"-n", "5"}, words(5)},
+    {"CountAttached", {"-n5"}, words(5)},
+    {"CountLong", {"--count=7"}, words(7)},
+    {"CountLongSeparate", {"--count", "7"}, words(7)},
+    {"CountBillion", {"-n", "1000000000"}, words(1000000000)},
+    {"CountLargest", {"-n", "18446744073709551615"}, words(18446744073709551615u)},
+    {"LastCountWins", {"-n", "2", "-n", "4"}, words(4)},
+    {"Syllables", {"-n", "1", "-s", "1"}, words(1, {1, 1})},
+    {"SyllablesTen", {"-n", "1", "--syllables=10"}, words(1, {10, 10})},
+    {"SyllableRange", {"-n", "20", "-s", "2-4"}, words(20, {2, 4})},
+    {"SyllableRangeOfOne", {"-n", "1", "-s", "5-5"}, words(1, {5, 5})},
+    {"Seed", {"-n", "5", "--seed", "42"}, words(5, {}, 42)},
+    {"SeedZero", {"-n", "5", "--seed=0"}, words(5, {}, 0)},
+    {"SeedLargest", {"--seed", "18446744073709551615", "-n", "1"}, words(1, {}, 18446744073709551615u)},
+    {"SyllableFile", {"-n", "1", "-f", "/tmp/x y.dat"}, words(1, {}, {}, "/tmp/x y.dat")},
+    {"SyllableFileLong", {"--syllable-file=liste", "-n1"}, words(1, {}, {}, "liste")},
+    {"EverythingInAnyOrder", {"-s2-3", "-C", "d", "--seed=9", "-n", "3", "-f", "f"},
+     words(3, {2, 3}, 9, "f", {"d"})},
+    {"DashDashEndsOptions", {"-n", "1", "--"}, words(1)},
+    // Usage errors.
+    {"UnknownShort", {"-x"}, error("option inconnue « -x »")},
+    {"UnknownLong", {"--bogus=3"}, error("option inconnue ou ambiguë « --bogus »")},
+    {"AmbiguousLong", {"--s", "3"}, error("option inconnue ou ambiguë « --s »")},
+    {"CountMissing", {"-n"}, error("l'option « -n » demande une valeur")},
+    {"CountLongMissing", {"--count"}, error("l'option « --count » demande une valeur")},
+    {"SeedMissing", {"-n", "1", "--seed"}, error("l'option « --seed » demande une valeur")},
+    {"DirectoryMissing", {"-C"}, error("l'option « -C » demande une valeur")},
+    {"HelpWithValue", {"--help=oui"}, error("l'option « --help » ne prend pas de valeur")},
+    {"CountZero", {"-n", "0"}, error("nombre de mots incorrect « 0 » : un entier à partir de 1 est attendu")},
+    {"CountNegative", {"-n", "-3"}, error("nombre de mots incorrect « -3 » : un entier à partir de 1 est attendu")},
+    {"CountNotANumber", {"-n", "dix"}, error("nombre de mots incorrect « dix » : un entier à partir de 1 est attendu")},
+    {"CountWithSign", {"-n", "+3"}, error("nombre de mots incorrect « +3 » : un entier à partir de 1 est attendu")},
+    {"CountWithBlank", {"-n", " 3"}, error("nombre de mots incorrect «  3 » : un entier à partir de 1 est attendu")},
+    {"CountEmpty", {"-n", ""}, error("nombre de mots incorrect «  » : un entier à partir de 1 est attendu")},
+    {"CountTooLarge", {"-n", "18446744073709551616"},
+     error("nombre de mots incorrect « 18446744073709551616 » : un entier à partir de 1 est attendu")},
+    {"SyllablesZero", {"-n", "1", "-s", "0"}, error("nombre de syllabes incorrect « 0 » : de 1 à 10, ou MIN-MAX comme 2-4")},
+    {"SyllablesEleven", {"-n", "1", "-s", "11"}, error("nombre de syllabes incorrect « 11 » : de 1 à 10, ou MIN-MAX comme 2-4")},
+    {"SyllableRangeReversed", {"-n", "1", "-s", "4-2"}, error("nombre de syllabes incorrect « 4-2 » : de 1 à 10, ou MIN-MAX comme 2-4")},
+    {"SyllableRangeOpen", {"-n", "1", "-s", "2-"}, error("nombre de syllabes incorrect « 2- » : de 1 à 10, ou MIN-MAX comme 2-4")},
+    {"SyllableRangeTooHigh", {"-n", "1", "-s", "2-11"}, error("nombre de syllabes incorrect « 2-11 » : de 1 à 10, ou MIN-MAX comme 2-4")},
+    {"SyllablesFraction", {"-n", "1", "-s", "2.5"}, error("nombre de syllabes incorrect « 2.5 » : de 1 à 10, ou MIN-MAX comme 2-4")},
+    {"SeedNegative", {"-n", "1", "--seed=-1"},
+     error("graine incorrecte « -1 » : un entier de 0 à 18446744073709551615 est attendu")},
+    {"SeedTooLarge", {"-n", "1", "--seed=18446744073709551616"},
+     error("graine incorrecte « 18446744073709551616 » : un entier de 0 à 18446744073709551615 est attendu")},
+    {"StrayArgument", {"foo"}, error("argument en trop « foo »")},
+    {"StrayArgumentWithWords", {"-n", "2", "foo", "bar"}, error("argument en trop « foo »")},
+    {"StrayAfterDashDash", {"--", "-n"}, error("argument en trop « -n »")},
+    {"SyllablesWithoutCount", {"-s", "3"}, error("l'option « -s » ne sert qu'avec -n")},
+    {"SeedWithoutCount", {"--seed", "3"}, error("l'option « --seed » ne sert qu'avec -n")},
+    {"FileWithoutCount", {"-C", "d", "-f", "x"}, error("l'option « -f » ne sert qu'avec -n")},
+};
+
+class ParseOptions : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(ParseOptions, GivesTheOptionsOrTheExactError) {
+  std::vector<std::string> arguments{"trombal"};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const ParsedOptions parsed = parse_options(arguments);
+  EXPECT_EQ(parsed, GetParam().expected)
+      << (std::holds_alternative<UsageError>(parsed) ? std::get<UsageError>(parsed).message
+                                                     : std::string("options"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseOptions, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ParseOptionsAgain, EachCallStartsAfresh) {
+  // getopt_long keeps its place between calls; a second parse must not
+  // start where the first one stopped.
+  const std::vector<std::string> first{"trombal", "-n", "3", "-x"};
+  const std::vector<std::string> second{"trombal", "-n", "4"};
+  EXPECT_TRUE(std::holds_alternative<UsageError>(parse_options(first)));
+  EXPECT_EQ(parse_options(second), ParsedOptions(words(4)));
+  EXPECT_EQ(parse_options(second), ParsedOptions(words(4)));
+}
+
+}  // namespace
+}  // namespace trombal::cli
