@@ -2,27 +2,67 @@
 
 #include "files/file_slot.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "files/host_errors.h"
 #include "runtime/run_time_error.h"
+#include "runtime/stop_signal.h"
 
 namespace trombal {
 namespace {
 
 constexpr std::uint8_t ctrl_z = 0x1A;
 
+// A FIFO or a device may keep a transfer waiting for ever. It waits in
+// rounds of this length, so that a stop signal is seen within one even
+// when it came just before the wait began.
+constexpr int wait_round_ms = 1000;
+
+// Waits until `fd` is ready for `events`; false when a round ends first or
+// a signal interrupts the wait. A file poll() cannot judge counts as ready,
+// and the transfer tells what is wrong.
+bool ready(int fd, short events, int timeout_ms) {
+  pollfd file{fd, events, 0};
+  const int count = poll(&file, 1, timeout_ms);
+  return count > 0 || (count < 0 && errno != EINTR);
+}
+
+
+// Writes what fits of `size` bytes. After a stop signal nothing more is
+// waited for: a file that cannot take the bytes at once gets no more, so
+// that the program's way out cannot hang on it. Returns -1 with errno set
+// on a failure, EINTR for that.
+ssize_t write_some(int fd, const std::uint8_t* bytes, std::size_t size) {
+  for (;;) {
+    const bool stopping = stop_signal_noted();
+    if (!ready(fd, POLLOUT, stopping ? 0 : wait_round_ms)) {
+      if (!stopping) continue;
+      errno = EINTR;
+      return -1;
+    }
+    const ssize_t put = write(fd, bytes, size);
+    if (put >= 0 || errno != EINTR || stopping) return put;
+  }
+}
+
 }  // namespace
+
+ssize_t read_some(int fd, std::uint8_t* into, std::size_t size) {
+  for (;;) {
+    stop_if_signalled();
+    if (!ready(fd, POLLIN, wait_round_ms)) continue;
+    const ssize_t got = read(fd, into, size);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
 
 int read_byte(FileSlot& slot, std::source_location caller) {
   if (!slot.data_available) return end_of_data;
   if (slot.position == slot.valid_count) {
-    ssize_t got;
-    do {
-      got = read(slot.handle, slot.buffer.data(), slot.buffer.size());
-    } while (got < 0 && errno == EINTR);
+    const ssize_t got = read_some(slot.handle, slot.buffer.data(), slot.buffer.size());
     if (got < 0) raise_error(transfer_error(errno), caller);
     slot.valid_count = static_cast<int>(got);
     slot.position = 0;
@@ -50,8 +90,7 @@ int flush(FileSlot& slot) {
   std::size_t done = 0;
   const auto waiting = static_cast<std::size_t>(slot.position);
   while (done < waiting) {
-    const ssize_t put = write(slot.handle, slot.buffer.data() + done, waiting - done);
-    if (put < 0 && errno == EINTR) continue;
+    const ssize_t put = write_some(slot.handle, slot.buffer.data() + done, waiting - done);
     if (put < 0) return transfer_error(errno);
     if (put == 0) return error_number::disk_full;
     // A short write goes on with the rest: a full disk then answers ENOSPC

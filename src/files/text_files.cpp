@@ -12,6 +12,7 @@
 #include "files/file_names.h"
 #include "files/host_errors.h"
 #include "runtime/run_time_error.h"
+#include "runtime/stop_signal.h"
 
 namespace trombal {
 namespace {
@@ -39,9 +40,12 @@ bool directory_missing(const std::string& path) {
 }
 
 // Opens with O_NONBLOCK so that a FIFO cannot hang the opening, then reads
-// and writes block as usual.
+// and writes block as usual. An opening that hangs all the same (a hung
+// network mount) is given up for a stop signal.
 int open_host(const std::string& path, int flags, mode_t permissions = 0) {
-  const int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions);
+  int fd;
+  while ((fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions)) < 0 && errno == EINTR)
+    stop_if_signalled();
   if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
@@ -203,8 +207,7 @@ std::size_t FileSlots::read_direct(std::span<std::uint8_t> into) {
   if (found == slots_.end()) return 0;
   std::size_t done = 0;
   while (done < into.size()) {
-    const ssize_t got = read(found->second->handle, into.data() + done, into.size() - done);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = read_some(found->second->handle, into.data() + done, into.size() - done);
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }

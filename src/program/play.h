@@ -15,7 +15,7 @@ struct Ending {
     Quit,        // menu key "c"
     Error,       // a RunTimeError, to be reported
     Break,       // "*Break*" is on the screen
-    HangUp,      // the terminal went away, or SIGHUP or SIGTERM came
+    HangUp,      // the terminal went away, or a hang-up, TERM or INT came
     Unexpected,  // any other exception
   };
   Kind kind;

@@ -6,8 +6,9 @@
 
 namespace trombal {
 
-// The terminal hung up, its input ended, or SIGHUP or SIGTERM came: the
-// program ends without a report and without waiting for a key.
+// The terminal hung up, its input ended, or a hang-up, TERM or INT came from
+// outside (runtime/stop_signal.h): the program ends without a report and
+// without waiting for a key.
 struct HangUp {};
 
 // Ctrl+C or Ctrl+Break while a line was typed: "*Break*" is on the screen,

@@ -1,9 +1,14 @@
 // Nothing that the program waits for or reads can hold it for ever: an
-// endless syllable file ends with an error, tones keep their time on a
-// sound device that never blocks, and names reach the host as they were
-// typed.
+// endless syllable file ends with an error, a stop signal ends a read that
+// never returns, tones keep their time on a sound device that never
+// blocks, keys typed blind act on nothing, and names reach the host as
+// they were typed.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +38,66 @@ TEST(Stalls, EndlessSyllableFileEndsWithTheFieldLimitError) {
   EXPECT_EQ(dismiss_report(session), 0);
   EXPECT_EQ(session.file("MOTS.TXT"), "") << "the best-words file is opened and closed empty";
 }
+
+// A FIFO whose writer stays silent: reading it waits for ever.
+class SilentFifo {
+ public:
+  explicit SilentFifo(const std::filesystem::path& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path.string());
+    // Read and write: it opens at once and holds the writer's end.
+    writer_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    if (writer_ < 0) throw std::runtime_error("open " + path.string());
+  }
+  ~SilentFifo() { ::close(writer_); }
+  SilentFifo(const SilentFifo&) = delete;
+  SilentFifo& operator=(const SilentFifo&) = delete;
+
+ private:
+  int writer_ = -1;
+};
+
+enum class Stop { Terminate, Interrupt, HangUp };
+
+struct StopCase {
+  const char* name;
+  Stop stop;
+  friend void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StopWhileReading : public ::testing::TestWithParam<StopCase> {};
+
+// The viewer's file is the silent FIFO, so the program waits in its read,
+// with no key awaited. A stop signal, or the terminal hanging up, still ends
+// it through its way out within a second: status 0 and, while there is a
+// terminal, its modes given back and the cursor shown.
+TEST_P(StopWhileReading, EndsWithinASecond) {
+  Session session;
+  const SilentFifo fifo(std::filesystem::path(session.directory()) / "MOTS.TXT");
+  go_to_menu(session);
+  enter_viewer(session, "MOTS.TXT");
+  session.settle(300ms);
+  ASSERT_TRUE(session.running()) << "waiting in the read\n" << session.picture();
+
+  switch (GetParam().stop) {
+    case Stop::Terminate: ASSERT_EQ(::kill(session.pid(), SIGTERM), 0); break;
+    case Stop::Interrupt: ASSERT_EQ(::kill(session.pid(), SIGINT), 0); break;
+    case Stop::HangUp: session.hang_up(); break;
+  }
+  ASSERT_EQ(session.wait_exit(1s), 0) << session.picture();
+  if (GetParam().stop == Stop::HangUp) return;
+  session.settle();
+  const std::optional<termios> modes = session.terminal_modes();
+  ASSERT_TRUE(modes.has_value());
+  EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), tcflag_t{ECHO | ICANON | ISIG});
+  EXPECT_TRUE(session.cursor_visible());
+  EXPECT_EQ(exiting::find_row(session, "Hit any key to return to system"), 0) << session.picture();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopWhileReading,
+                         ::testing::Values(StopCase{"terminate", Stop::Terminate},
+                                           StopCase{"interrupt", Stop::Interrupt},
+                                           StopCase{"terminal_hung_up", Stop::HangUp}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ALSA's null device takes samples as fast as they come. Twenty wrong keys
 // queue forty tones of three fast ticks each, and the last key's tones are

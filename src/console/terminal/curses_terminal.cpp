@@ -309,7 +309,10 @@ void CursesTerminal::restore() {
   const int height = LINES;
   endwin();
   if (cursor_style_ != style_default) set_cursor_style(style_default);
-  tcsetattr(fd_, TCSADRAIN, &saved_);
+  // A second stop signal may interrupt the wait for the output to drain;
+  // the modes must come back all the same.
+  while (tcsetattr(fd_, TCSADRAIN, &saved_) != 0 && errno == EINTR) {
+  }
   // The shell's prompt goes below the last screen, which stays visible.
   const PromptPlace prompt = shell_prompt_place(height, last_screen_);
   write_all(fd_, caps::place_cursor_sequence(prompt.row, 1) + (prompt.new_line ? "\r\n" : ""));

@@ -10,12 +10,15 @@
 #include <cstring>
 #include <iterator>
 
+#include "runtime/stop_signal.h"
+
 namespace trombal::terminal_signals {
 
 namespace {
 
 // Signal handlers can reach nothing but globals: this file keeps the few
-// they need, and nothing else in the program does.
+// they need, and nothing else in the program does but the note of a stop
+// signal (runtime/stop_signal), which every layer looks at.
 int pipe_fds[2] = {-1, -1};
 
 constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGQUIT};
@@ -30,7 +33,9 @@ std::size_t emergency_reset_length = 0;
 
 void notify(int signal_number) {
   const int saved_errno = errno;
-  const char byte = signal_number == SIGWINCH ? resized : hung_up;
+  const bool resize = signal_number == SIGWINCH;
+  if (!resize) note_stop_signal();
+  const char byte = resize ? resized : hung_up;
   // A full pipe already holds a wake-up; losing this byte loses nothing.
   [[maybe_unused]] ssize_t ignored = write(pipe_fds[1], &byte, 1);
   errno = saved_errno;
@@ -53,8 +58,13 @@ bool install_handlers() {
   struct sigaction action {};
   action.sa_handler = notify;
   sigemptyset(&action.sa_mask);
+  // A resize lets the call under way go on; a stop signal interrupts it
+  // (a read of a silent FIFO, an open on a hung mount), so that the program
+  // ends within a second whatever it was doing.
   action.sa_flags = SA_RESTART;
-  for (int s : {SIGWINCH, SIGHUP, SIGTERM, SIGINT}) sigaction(s, &action, nullptr);
+  sigaction(SIGWINCH, &action, nullptr);
+  action.sa_flags = 0;
+  for (int s : {SIGHUP, SIGTERM, SIGINT}) sigaction(s, &action, nullptr);
 
   struct sigaction fatal {};
   fatal.sa_handler = on_fatal_signal;

@@ -1,7 +1,8 @@
 #pragma once
 // The signals that concern the terminal. SIGWINCH, SIGHUP, SIGTERM and
 // SIGINT are turned into bytes on a self-pipe so that the key loop's poll()
-// wakes for them. The signals that kill with a core (SIGSEGV, SIGABRT,
+// wakes for them; the last three are also noted as a stop signal
+// (runtime/stop_signal) and interrupt whatever call is under way. The signals that kill with a core (SIGSEGV, SIGABRT,
 // SIGBUS, SIGFPE, SIGILL, SIGTRAP, and SIGQUIT sent from outside, since no
 // key raises it) run a signal-safe restore of the terminal before the
 // program dies, once.
