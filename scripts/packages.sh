@@ -20,10 +20,10 @@ need_packages() {
   fi
 }
 
-build_packages=(cmake g++ make pkg-config libncurses-dev libasound2-dev)
+build_packages=(cmake g++ make pkg-config libncurses-dev libasound2-dev libpcg-cpp-dev)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term
-  desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux
-  libhyphen-dev libpcg-cpp-dev wfrench hyphen-fr hunspell-fr-classical)
+  desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux dpkg-dev
+  libhyphen-dev wfrench hyphen-fr hunspell-fr-classical)
 # The benchmarks of bench/run, beside the build and test packages.
 bench_packages=(libbenchmark-dev pwgen apg)
 # What scripts/package needs beyond the build, and what checks the package.
