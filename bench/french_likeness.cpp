@@ -65,7 +65,8 @@ std::vector<std::string> load_table(const fs::path& file) {
     trombal::load_syllables(table, files);
   } catch (const trombal::RunTimeError& error) {
     fs::current_path(previous);
-    throw std::runtime_error(file.string() + ": the game cannot load it (error " + std::to_string(error.number) + ")");
+    throw std::runtime_error(file.string() + ": the game cannot load it (error " + std::to_string(error.number) +
+                             (error.number == 64 ? ", a name longer than eight letters, a dot and three)" : ")"));
   }
   fs::current_path(previous);
   const auto count = static_cast<std::size_t>(table.count);
@@ -118,7 +119,7 @@ void print_table(const std::vector<Row>& rows, const LetterModel& model,
 int main(int argc, char** argv) {
   std::string word_list = "/usr/share/dict/french";
   int count = 5000;
-  static constexpr option long_options[] = {{"words", required_argument, nullptr, 'w'},
+  const option long_options[] = {{"words", required_argument, nullptr, 'w'},
                                             {"count", required_argument, nullptr, 'n'},
                                             {nullptr, 0, nullptr, 0}};
   for (int c; (c = getopt_long(argc, argv, "w:n:", long_options, nullptr)) != -1;) {

@@ -16,23 +16,15 @@
 
 #include <getopt.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "hyphenator.h"
-#include "letter_model.h"
-#include "piece_counts.h"
-#include "pruning.h"
-#include "syllable_file.h"
-#include "word_lists.h"
+#include "syllable_builder.h"
 
 namespace {
 
@@ -51,15 +43,8 @@ constexpr const char* usage_text =
     "  -c, --check            compare OUTPUT with what would be written; exit 1 if it differs\n"
     "  -h, --help             show this help\n";
 
-// The parts of speech taken as lemmas; proper names, pronouns, prepositions
-// and the like are few and not the stuff of invented words.
-const std::set<std::string> lemma_parts{"nom", "adj", "v1", "v2", "v3", "adv"};
-
 struct Options {
-  std::string words;
-  std::string patterns;
-  std::optional<std::string> lemmas;
-  int longest = 4;
+  DictionarySources sources;
   bool check = false;
   std::string output;
 };
@@ -70,7 +55,7 @@ struct Options {
 }
 
 Options parse_options(int argc, char** argv) {
-  static constexpr option long_options[] = {
+  const option long_options[] = {
       {"words", required_argument, nullptr, 'w'}, {"patterns", required_argument, nullptr, 'p'},
       {"lemmas", required_argument, nullptr, 'l'}, {"longest", required_argument, nullptr, 'L'},
       {"check", no_argument, nullptr, 'c'},        {"help", no_argument, nullptr, 'h'},
@@ -78,14 +63,14 @@ Options parse_options(int argc, char** argv) {
   Options options;
   for (int c; (c = getopt_long(argc, argv, "w:p:l:L:ch", long_options, nullptr)) != -1;) {
     switch (c) {
-      case 'w': options.words = optarg; break;
-      case 'p': options.patterns = optarg; break;
-      case 'l': options.lemmas = optarg; break;
+      case 'w': options.sources.words = optarg; break;
+      case 'p': options.sources.patterns = optarg; break;
+      case 'l': options.sources.lemmas = optarg; break;
       case 'L': {
         char* end = nullptr;
         const long longest = std::strtol(optarg, &end, 10);
         if (*optarg == '\0' || *end != '\0' || longest < 1 || longest > 20) usage_error("--longest: not a length from 1 to 20");
-        options.longest = static_cast<int>(longest);
+        options.sources.longest = static_cast<int>(longest);
         break;
       }
       case 'c': options.check = true; break;
@@ -93,39 +78,20 @@ Options parse_options(int argc, char** argv) {
       default: usage_error("unknown option");
     }
   }
-  if (options.words.empty()) usage_error("--words is required");
-  if (options.patterns.empty()) usage_error("--patterns is required");
+  if (options.sources.words.empty()) usage_error("--words is required");
+  if (options.sources.patterns.empty()) usage_error("--patterns is required");
   if (optind + 1 != argc) usage_error("one OUTPUT file is required");
   options.output = argv[optind];
   return options;
 }
 
-std::string build(const Options& options) {
-  const std::vector<DictionaryWord> words = read_word_list(options.words);
-  std::vector<DictionaryWord> sources;  // the learning half only
-  if (options.lemmas) {
-    for (DictionaryWord& lemma : read_hunspell_lemmas(*options.lemmas, lemma_parts))
-      if (!is_held_out(lemma.folded)) sources.push_back(std::move(lemma));
-    if (sources.empty()) throw std::runtime_error(*options.lemmas + ": no lemma with a po: field of a known part of speech");
-  } else {
-    for (const DictionaryWord& word : words)
-      if (!is_held_out(word.folded)) sources.push_back(word);
-  }
-  const std::vector<std::string> learning = words_of_half(words, false);
-  if (learning.empty()) throw std::runtime_error(options.words + ": no plain lower-case word");
-  const LetterModel model(std::vector<std::string_view>(learning.begin(), learning.end()));
-
-  const Hyphenator hyphenator(options.patterns);
-  const std::map<std::string, int> counts = count_pieces(sources, hyphenator, options.longest);
-  return syllable_file_bytes(choose_syllables(counts, model, table_slots, PruningSettings{}));
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = parse_options(argc, argv);
   try {
-    const std::string bytes = build(options);
+    const std::string bytes = build_syllable_file(options.sources);
     if (options.check) {
       std::ifstream in(options.output, std::ios::binary);
       if (!in) throw std::runtime_error(options.output + ": cannot be read");
@@ -136,10 +102,16 @@ int main(int argc, char** argv) {
       }
       return 0;
     }
-    std::ofstream out(options.output, std::ios::binary | std::ios::trunc);
+    // Written beside it and renamed over it, so that a failed write leaves
+    // the old file whole.
+    const std::string partial = options.output + ".partial";
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out << bytes;
     out.close();
-    if (!out) throw std::runtime_error(options.output + ": cannot be written");
+    if (!out || std::rename(partial.c_str(), options.output.c_str()) != 0) {
+      std::remove(partial.c_str());
+      throw std::runtime_error(options.output + ": cannot be written");
+    }
   } catch (const std::exception& error) {
     std::cerr << "build_syllables: " << error.what() << '\n';
     return 2;
