@@ -24,8 +24,10 @@ build_packages=(cmake g++ make pkg-config libncurses-dev libasound2-dev libpcg-c
 test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term
   desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux dpkg-dev
   libhyphen-dev wfrench hyphen-fr hunspell-fr-classical)
-# The benchmarks of bench/run, beside the build and test packages.
-bench_packages=(libbenchmark-dev pwgen apg)
+# The benchmarks of bench/run, beside the build packages: the terminal
+# harness, callgrind, /usr/bin/time, and what the French-likeness table reads
+# and runs.
+bench_packages=(libbenchmark-dev libgtest-dev libvterm-dev valgrind time libpcg-cpp-dev wfrench pwgen apg)
 # What scripts/package needs beyond the build, and what checks the package.
 package_packages=(debhelper dpkg-dev)
 package_check_packages=(lintian desktop-file-utils man-db)
