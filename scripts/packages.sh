@@ -27,8 +27,11 @@ build_packages=("${play_packages[@]}" libasound2-dev)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term
   desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux dpkg-dev
   libhyphen-dev wfrench hyphen-fr hunspell-fr-classical)
-# The benchmarks of bench/run, beside the build and test packages.
-bench_packages=(libbenchmark-dev pwgen apg hyperfine)
+# The benchmarks of bench/run, beside the build packages: the terminal
+# harness, callgrind, /usr/bin/time, what the French-likeness table reads
+# and runs, and hyperfine for the batch figures.
+bench_packages=(libbenchmark-dev libgtest-dev libvterm-dev valgrind time libpcg-cpp-dev wfrench pwgen apg
+  hyperfine)
 # What scripts/package needs beyond the build, and what checks the package.
 package_packages=(debhelper dpkg-dev)
 package_check_packages=(lintian desktop-file-utils man-db)
