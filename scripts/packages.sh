@@ -1,6 +1,6 @@
 # Sourced by the set-up scripts: makes sure the Debian packages named are
 # installed. As root it installs what is missing; otherwise it prints the one
-# apt-get line to run and stops.
+# apt-get line to run as root and stops.
 need_packages() {
   command -v dpkg-query >/dev/null 2>&1 || return 0  # not a Debian system: trust the user
   local missing=() package
@@ -14,15 +14,24 @@ need_packages() {
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null
   else
-    echo "Trombal needs some packages first. Run:"
-    echo "  sudo apt-get install ${missing[*]}"
+    echo "Trombal needs some packages first. Run, as root:"
+    echo "  apt-get install ${missing[*]}"
     exit 1
   fi
 }
 
-build_packages=(cmake g++ make pkg-config libncurses-dev libasound2-dev)
+# What the game needs to build; the sound (ALSA) is optional: without its
+# headers the game builds and stays silent.
+play_packages=(cmake g++ make pkg-config libncurses-dev libpcg-cpp-dev)
+build_packages=("${play_packages[@]}" libasound2-dev)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term
-  desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux)
+  desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux dpkg-dev
+  libhyphen-dev wfrench hyphen-fr hunspell-fr-classical)
+# The benchmarks of bench/run, beside the build packages: the terminal
+# harness, callgrind, /usr/bin/time, what the French-likeness table reads
+# and runs, and hyperfine for the batch figures.
+bench_packages=(libbenchmark-dev libgtest-dev libvterm-dev valgrind time libpcg-cpp-dev wfrench pwgen apg
+  hyperfine)
 # What scripts/package needs beyond the build, and what checks the package.
 package_packages=(debhelper dpkg-dev)
 package_check_packages=(lintian desktop-file-utils man-db)

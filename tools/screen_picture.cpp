@@ -38,18 +38,15 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
-#include "console/line/line_input.h"
 #include "console/screen/cp437.h"
 #include "console/screen/text_screen.h"
 #include "console/terminal/pc_palette.h"
-#include "files/text_files.h"
+#include "console/terminal/terminal.h"
 #include "game/driver.h"
-#include "game/services.h"
+#include "program/services.h"
 #include "runtime/clock.h"
-#include "runtime/random.h"
 #include "runtime/run_time_error.h"
-#include "runtime/tones.h"
+#include "runtime/way_out.h"
 
 using namespace trombal;
 namespace fs = std::filesystem;
@@ -285,46 +282,39 @@ std::optional<std::vector<std::uint8_t>> read_icon(const fs::path& path) {
 struct Snapshot {
   Cells cells;
 };
-// Thrown by the exit: the game ended before its snapshot.
-struct GameEnded {};
 
 // Keys typed ahead, then the snapshot: the screen as it stands when the game
-// next waits for a key once every scripted key has been read.
+// next waits for a key once every scripted key has been read. The game
+// presents its screen before every such wait.
 class PictureTerminal : public Terminal {
  public:
-  PictureTerminal(std::string_view keys, const TextScreen& screen)
-      : keys_(keys.begin(), keys.end()), screen_(screen) {}
+  explicit PictureTerminal(std::string_view keys) : keys_(keys.begin(), keys.end()) {}
 
   void present(TextScreen& screen) override {
+    screen_ = &screen;
     screen.take_pending_bells();
     screen.take_changes();
   }
   KeyEvent wait_key() override {
-    if (keys_.empty()) {
+    if (keys_.empty() && screen_ != nullptr) {
       Snapshot shot;
       for (int row = 1; row <= TextScreen::rows; ++row)
         for (int column = 1; column <= TextScreen::columns; ++column)
-          shot.cells[(row - 1) * TextScreen::columns + column - 1] = screen_.cell(row, column);
+          shot.cells[TextScreen::cell_index(row, column)] = screen_->cell(row, column);
       throw shot;
     }
+    if (keys_.empty()) return KeyEvent::hang_up();
     const char c = keys_.front();
     keys_.pop_front();
     return KeyEvent::character(static_cast<std::uint8_t>(c));
   }
   bool key_waiting() override { return !keys_.empty(); }
   void discard_typed_keys() override { keys_.clear(); }
-  bool is_console() const override { return false; }
   void restore() override {}
 
  private:
   std::deque<char> keys_;
-  const TextScreen& screen_;
-};
-
-class PictureExit : public ProgramExit {
- public:
-  [[noreturn]] void end_program() override { throw GameEnded{}; }
-  [[noreturn]] void end_program_after_report() override { throw GameEnded{}; }
+  const TextScreen* screen_ = nullptr;  // the screen last presented
 };
 
 // The time of day steps on by 0.37 s at every reading from 12:30:00.25, so
@@ -345,23 +335,17 @@ class SteppingClock : public Clock {
 // Runs the whole game, from its start, on `keys` and returns the screen at
 // the key wait that follows them.
 Cells screen_after(std::string_view keys) {
-  TextScreen screen;
-  FileSlots files;
-  ToneQueue tones(make_silent_audio_sink());
-  PictureTerminal terminal(keys, screen);
-  PictureExit exit;
-  Console console(screen, terminal, exit);
-  LineInput input(console);
-  RandomGenerator random;
   SteppingClock clock;
-  GameServices game{console, screen, input, files, random, clock, tones};
+  PictureTerminal terminal(keys);
+  Services services(terminal, clock, make_silent_audio_sink());
   try {
-    run_trombal(game, exit);
+    run_trombal(services.game);
   } catch (const Snapshot& shot) {
     return shot.cells;
   } catch (const RunTimeError& error) {
     throw std::runtime_error("the game raised error " + std::to_string(error.number));
-  } catch (const GameEnded&) {
+  } catch (const Break&) {
+  } catch (const HangUp&) {
   }
   throw std::runtime_error("the game ended before its picture");
 }

@@ -11,10 +11,21 @@
 
 namespace trombal::cli {
 
-WordOutput::WordOutput(int fd, std::size_t capacity) : fd_(fd), buffer_(std::max<std::size_t>(capacity, 1)) {}
+WordOutput::WordOutput(int fd, std::size_t capacity)
+    : fd_(fd),
+      buffer_(std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(capacity, 1))),
+      capacity_(std::max<std::size_t>(capacity, 1)) {}
+
+void WordOutput::grow_to(std::size_t size) {
+  flush();
+  if (size > capacity_) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(size);
+    capacity_ = size;
+  }
+}
 
 void WordOutput::flush() {
-  std::string_view bytes(buffer_.data(), used_);
+  std::string_view bytes(buffer_.get(), used_);
   used_ = 0;
   while (!bytes.empty()) {
     const ssize_t written = write(fd_, bytes.data(), bytes.size());

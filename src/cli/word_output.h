@@ -3,8 +3,8 @@
 // written in few calls.
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace trombal::cli {
 
@@ -19,23 +19,25 @@ class WordOutput {
   // first when they would not fit (and growing the buffer for more than it
   // holds); commit() then says how far they went.
   char* room(std::size_t size) {
-    if (size > buffer_.size() - used_) {
-      flush();
-      if (size > buffer_.size()) buffer_.resize(size);
-    }
-    return buffer_.data() + used_;
+    if (size > capacity_ - used_) grow_to(size);
+    return buffer_.get() + used_;
   }
-  void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+  void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
-  std::size_t capacity() const { return buffer_.size(); }
+  std::size_t capacity() const { return capacity_; }
 
   // Writes out what is gathered. Throws ReaderGone when the reader has
   // gone, CommandFailure for any other failure of the write.
   void flush();
 
  private:
+  // Writes out what is gathered, then makes room for `size` bytes.
+  void grow_to(std::size_t size);
+
   int fd_;
-  std::vector<char> buffer_;
+  // Not zeroed: a short job touches only the pages it writes.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
   std::size_t used_ = 0;
 };
 

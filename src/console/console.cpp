@@ -1,5 +1,7 @@
 #include "console/console.h"
 
+#include "runtime/way_out.h"
+
 namespace trombal {
 
 KeyEvent Console::next_key_event() {
@@ -9,7 +11,7 @@ KeyEvent Console::next_key_event() {
 
 KeyEvent Console::take_key_event() {
   KeyEvent event = terminal_.wait_key();
-  if (event.kind == KeyEvent::Kind::HangUp) exit_.end_program();
+  if (event.kind == KeyEvent::Kind::HangUp) throw HangUp{};
   return event;
 }
 

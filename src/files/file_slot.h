@@ -36,7 +36,7 @@ struct FileSlot {
 constexpr int end_of_data = -1;
 
 // Reads up to `size` bytes, as read() does, waiting as long as the file
-// keeps it waiting; a stop signal ends the wait and raises StopSignal.
+// keeps it waiting; a stop signal ends the wait and raises HangUp.
 ssize_t read_some(int fd, std::uint8_t* into, std::size_t size);
 
 // Delivers the next byte of an input slot, or end_of_data. A failing read

@@ -6,14 +6,14 @@
 
 namespace trombal {
 
-void run_trombal(GameServices& game, ProgramExit& exit) {
+void run_trombal(GameServices& game) {
   game.screen.clear_screen();
   draw_title_frame(game.screen);
   game.console.read_key();  // any key only dismisses the title
-  run_main_menu(game, exit);
+  run_main_menu(game);
 }
 
-void run_main_menu(GameServices& game, ProgramExit& exit) {
+void run_main_menu(GameServices& game) {
   // The wrong-key beep: 1000 Hz then 9000 Hz, each 0.1 clock tick.
   constexpr Single beep_duration = 0.1F;
   for (;;) {
@@ -32,7 +32,7 @@ void run_main_menu(GameServices& game, ProgramExit& exit) {
         run_best_words_viewer(game);
         break;
       }
-      if (key == "c") exit.end_program();
+      if (key == "c") return;
       game.tones.play_tone(1000, beep_duration);
       game.tones.play_tone(9000, beep_duration);
     }

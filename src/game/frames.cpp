@@ -65,8 +65,8 @@ enum class Frame { Title, Menu };
 std::vector<Stretch> frame_stretches(Frame frame) {
   const auto& banner = banner_rows();
   std::vector<Stretch> inner;  // stretches between the borders, by row
-  auto add = [&](int row, int column, int colour, std::string_view text) {
-    inner.push_back({row, column, colour, text});
+  auto add = [&](int row, int column, int colour, std::string_view text, Flow flow = Flow::Line) {
+    inner.push_back({row, column, colour, text, flow});
   };
   add(2, 3, 7, spaces(76));
   add(3, 3, 7, spaces(11)), add(3, 14, 2, banner[0]), add(3, 67, 7, spaces(12));
@@ -79,8 +79,9 @@ std::vector<Stretch> frame_stretches(Frame frame) {
   if (frame == Frame::Title) {
     add(10, 3, 7, spaces(76));
     add(11, 3, 31, "                       \xFE  ");
-    add(11, 29, 15, press_any_key);
-    add(11, 54, 31, blinking_square);
+    // The key prompt runs on into its blinking square without a locate.
+    add(11, 29, 15, press_any_key, Flow::Open);
+    add(11, 54, 31, blinking_square, Flow::Following);
     add(11, 55, 7, spaces(24));
     add(12, 3, 7, spaces(76));
   } else {
@@ -107,16 +108,14 @@ std::vector<Stretch> frame_stretches(Frame frame) {
 void draw_frame(TextScreen& screen, std::span<const Stretch> stretches) {
   screen.set_color(15, 0);
   for (const Stretch& stretch : stretches) {
-    // The title's key prompt runs on into its blinking square without a
-    // locate: the text is printed without a line end and the square follows.
-    if (stretch.text == blinking_square && stretch.column == 54) {
+    if (stretch.flow == Flow::Following) {
       screen.set_color(stretch.colour, 0);
       screen.print_line(stretch.text);
       continue;
     }
     screen.locate(stretch.row, stretch.column);
     if (stretch.colour != screen.foreground()) screen.set_color(stretch.colour, 0);
-    if (stretch.text == press_any_key) {
+    if (stretch.flow == Flow::Open) {
       screen.print_text(stretch.text);
     } else {
       screen.print_line(stretch.text);

@@ -9,12 +9,20 @@
 
 namespace trombal {
 
+// How a stretch is written.
+enum class Flow {
+  Line,       // placed at its row and column, then a line end
+  Open,       // placed at its row and column, no line end: the next stretch follows on
+  Following,  // written where the previous stretch left the cursor, then a line end
+};
+
 // One run of text on one row: the unit frames are drawn in.
 struct Stretch {
   int row;
   int column;
   int colour;
   std::string_view text;  // code page 437 bytes
+  Flow flow = Flow::Line;
 };
 
 std::span<const Stretch> title_frame_stretches();

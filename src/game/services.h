@@ -1,11 +1,12 @@
 #pragma once
-// The services the word game runs on, made once in main and handed to every
-// screen of the game by reference.
+// The services the word game runs on, made once for the whole run (see
+// program/services.h) and handed to every screen of the game by reference.
 
 #include "console/console.h"
 #include "console/line/line_input.h"
 #include "console/screen/text_screen.h"
 #include "files/text_files.h"
+#include "game/syllables.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
 #include "runtime/tones.h"
@@ -20,6 +21,7 @@ struct GameServices {
   RandomGenerator& random;
   Clock& clock;
   ToneQueue& tones;
+  SyllableTable& syllables;  // reloaded by each visit to the word dialogue
 };
 
 }  // namespace trombal

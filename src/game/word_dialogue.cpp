@@ -2,27 +2,24 @@
 
 #include <string>
 
+#include "console/screen/colours.h"
 #include "game/syllables.h"
 
 namespace trombal {
 namespace {
 
 constexpr int best_words_slot = 2;
-constexpr Single most_syllables = 10;
-
-// The one table of the program; each visit reloads it.
-SyllableTable& syllable_table() {
-  static SyllableTable table;
-  return table;
-}
+// The longest word asked for, in syllables, and the prompt's note of it.
+constexpr int most_syllables = 10;
+std::string maximum_note() { return "(Maximum " + std::to_string(most_syllables) + ")"; }
 
 std::string ask_best_words_name(GameServices& game) {
   TextScreen& screen = game.screen;
-  screen.set_color(15);
+  screen.set_color(colour::white);
   screen.print_text("Nom du fichier pour sauver vos meilleurs mots ");
-  screen.set_color(2);
+  screen.set_color(colour::green);
   screen.print_line("-> ");
-  screen.set_color(15);
+  screen.set_color(colour::white);
   screen.print_line("");
   screen.print_line("Attention!! Si ta deja un fichier de c'te nom la, ca va l'effacer...");
   screen.locate(1, 50);
@@ -32,7 +29,7 @@ std::string ask_best_words_name(GameServices& game) {
 void show_instructions(GameServices& game, const std::string& name) {
   TextScreen& screen = game.screen;
   screen.clear_screen();
-  screen.set_color(2);
+  screen.set_color(colour::green);
   screen.print_line("");
   screen.print_line("Entre 0 pour quitter");
   screen.print_line("Ou bin + pour saver le mot dans le fichier '" + name + "'");
@@ -45,9 +42,9 @@ void show_instructions(GameServices& game, const std::string& name) {
 void show_word(GameServices& game, const std::string& word) {
   TextScreen& screen = game.screen;
   screen.clear_screen();
-  screen.set_color(7);
+  screen.set_color(colour::light_grey);
   screen.print_line("Le mot est:");
-  screen.set_color(10);
+  screen.set_color(colour::light_green);
   screen.print_line(word);
   if (game.console.read_key() == "+") game.files.write_line(best_words_slot, word);
 }
@@ -60,19 +57,19 @@ void run_word_dialogue(GameServices& game) {
   show_instructions(game, name);
 
   screen.clear_screen();
-  screen.set_color(2);
+  screen.set_color(colour::green);
   // The syllables first: a missing sons.dat ends the program before the
   // best-words file is touched. An installed program reads its own copy
   // when the current folder has none.
   game.files.open_program_file(syllable_slot, "sons.dat");
   game.files.open_file("o", best_words_slot, name);
-  SyllableTable& table = syllable_table();
+  SyllableTable& table = game.syllables;
   load_syllables(table, game.files);
 
   for (;;) {
     game.random.reseed(static_cast<double>(clock_seconds(game.clock)));
     screen.locate(1, 27);
-    screen.print_text("(Maximum 10)");
+    screen.print_text(maximum_note());
     screen.locate(1, 1);
     const Single n = game.input.input_number("Nombre de syllabes->");
     if (compare_values(n, 0) == Comparison::Equal) {

@@ -29,13 +29,9 @@ Single RandomGenerator::next_random() {
   return static_cast<Single>(state_ / kModulus);
 }
 
-double round_half_even(double x) {
-  const double below = std::floor(x);
-  const double fraction = x - below;  // exact for every finite double
-  if (fraction > 0.5) return below + 1.0;
-  if (fraction < 0.5) return below;
-  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
+// The program never leaves the default rounding mode, to nearest with ties
+// to even, which nearbyint follows.
+double round_half_even(double x) { return std::nearbyint(x); }
 
 double floor_value(double x) { return std::floor(x); }
 

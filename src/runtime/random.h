@@ -29,8 +29,8 @@ class RandomGenerator {
   std::uint32_t state_ = 327680;  // 0x050000
 };
 
-// Rounds x to the nearest whole number, a tie going to the even neighbour,
-// whatever the floating-point rounding mode.
+// Rounds x to the nearest whole number, a tie going to the even neighbour:
+// the default floating-point rounding mode, which the program keeps.
 double round_half_even(double x);
 
 // The largest whole number not above x; no range limit.

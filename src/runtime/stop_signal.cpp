@@ -17,7 +17,7 @@ void note_stop_signal() noexcept { stop_noted.store(true); }
 bool stop_signal_noted() noexcept { return stop_noted.load(); }
 
 void stop_if_signalled() {
-  if (stop_signal_noted()) throw StopSignal{};
+  if (stop_signal_noted()) throw HangUp{};
 }
 
 }  // namespace trombal

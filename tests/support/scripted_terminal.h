@@ -10,7 +10,6 @@
 
 #include "console/screen/text_screen.h"
 #include "console/terminal/terminal.h"
-#include "runtime/program_exit.h"
 
 namespace trombal::testing {
 
@@ -31,10 +30,7 @@ class ScriptedTerminal : public Terminal {
   KeyEvent wait_key() override;
   bool key_waiting() override { return !keys_.empty() && !keys_.front().after_pause; }
   void discard_typed_keys() override { keys_.clear(); }
-  bool is_console() const override { return console_; }
   void restore() override { ++restores; }
-
-  void set_console(bool console) { console_ = console; }
 
   int presents = 0;
   // The cursor at each present: its shape while shown, nothing while hidden.
@@ -50,19 +46,6 @@ class ScriptedTerminal : public Terminal {
   };
   std::deque<ScriptedKey> keys_;
   bool pause_next_ = false;
-  bool console_ = true;
-};
-
-// Thrown by TestExit instead of ending the process.
-struct ProgramEnded {
-  bool after_report;
-};
-
-// A program exit for unit tests: it throws ProgramEnded.
-class TestExit : public ProgramExit {
- public:
-  [[noreturn]] void end_program() override { throw ProgramEnded{false}; }
-  [[noreturn]] void end_program_after_report() override { throw ProgramEnded{true}; }
 };
 
 }  // namespace trombal::testing

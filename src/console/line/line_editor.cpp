@@ -1,7 +1,8 @@
 #include "console/line/line_editor.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "runtime/way_out.h"
 
 namespace trombal {
 
@@ -191,7 +192,7 @@ void LineEditor::move_to(std::size_t position) {
 }
 
 // Ctrl+C or Ctrl+Break: "*Break*" right after the text, in the attributes its
-// cells already hold, then the program ends as after a report.
+// cells already hold, shown before the program ends as after a report.
 void LineEditor::break_line() {
   position_ = text_.size();
   layout_.move_cursor_to(static_cast<int>(position_));
@@ -204,8 +205,7 @@ void LineEditor::break_line() {
     screen_.set_cursor(row, column + 1);
   }
   console_.present();
-  console_.program_exit().end_program_after_report();
-  std::abort();  // not reached: the program exit never returns
+  throw Break{};
 }
 
 }  // namespace trombal

@@ -20,8 +20,8 @@ class LineEditor {
   explicit LineEditor(Console& console);
 
   // Edits until Enter and returns the text; the cursor is left, hidden, on the
-  // cell where Enter was pressed. Ctrl+C and Ctrl+Break end the program with
-  // "*Break*" after the text.
+  // cell where Enter was pressed. Ctrl+C and Ctrl+Break write "*Break*" after
+  // the text and raise Break, which ends the program at its entry.
   std::string edit_line();
 
  private:

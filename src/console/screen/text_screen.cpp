@@ -216,7 +216,7 @@ const Cell& TextScreen::cell(int row, int column) const {
   // Out of the grid reads as a blank, never as a neighbouring cell.
   static const Cell outside{};
   if (row < 1 || row > rows || column < 1 || column > columns) return outside;
-  return cells_[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+  return cells_[static_cast<std::size_t>(cell_index(row, column))];
 }
 
 int TextScreen::take_pending_bells() { return std::exchange(pending_bells_, 0); }

@@ -72,10 +72,10 @@ class TextScreen {
   void put_screen_byte(int offset, std::uint8_t value);
   // The byte at offset of the view; 0 off the view.
   std::uint8_t screen_byte(int offset) const;
+  // The row-major index of a cell, 0 for row 1, column 1.
+  static constexpr int cell_index(int row, int column) { return (row - 1) * columns + (column - 1); }
   // The byte-view offset of the character of a cell (its attribute follows).
-  static constexpr int character_offset(int row, int column) {
-    return ((row - 1) * columns + (column - 1)) * 2;
-  }
+  static constexpr int character_offset(int row, int column) { return cell_index(row, column) * 2; }
 
   // Flips the function-key label row on row 25 and redraws that row; the
   // cursor stays where it was.
@@ -111,7 +111,7 @@ class TextScreen {
   void mark_all_changed();
 
  private:
-  Cell& at(int row, int column) { return cells_[(row - 1) * columns + (column - 1)]; }
+  Cell& at(int row, int column) { return cells_[static_cast<std::size_t>(cell_index(row, column))]; }
   void store(int row, int column, Cell value);
   void mark(int row, int first, int last);
   void blank_row(int row);

@@ -136,8 +136,6 @@ void CursesTerminal::arm_emergency_restore() {
   terminal_signals::arm_emergency_restore(fd_, saved_, reset);
 }
 
-bool CursesTerminal::is_console() const { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
-
 bool CursesTerminal::too_small() const {
   return LINES < TextScreen::rows || COLS < TextScreen::columns;
 }

@@ -35,7 +35,6 @@ class CursesTerminal : public Terminal {
   KeyEvent wait_key() override;
   bool key_waiting() override;
   void discard_typed_keys() override { input_.discard(); }
-  bool is_console() const override;
   void restore() override;
 
  private:

@@ -1,7 +1,5 @@
 #include "console/terminal/headless_terminal.h"
 
-#include <unistd.h>
-
 #include "console/screen/text_screen.h"
 #include "console/terminal/terminal_signals.h"
 
@@ -15,7 +13,5 @@ void HeadlessTerminal::present(TextScreen& screen) {
   screen.take_pending_bells();
   screen.take_changes();
 }
-
-bool HeadlessTerminal::is_console() const { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 }  // namespace trombal

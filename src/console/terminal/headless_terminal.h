@@ -16,7 +16,6 @@ class HeadlessTerminal : public Terminal {
   KeyEvent wait_key() override { return input_.wait(nullptr); }
   bool key_waiting() override { return input_.ready(nullptr); }
   void discard_typed_keys() override { input_.discard(); }
-  bool is_console() const override;
   bool shows_screen() const override { return false; }
   void restore() override {}
 

@@ -30,9 +30,6 @@ class Terminal {
   // Drops every key typed and not yet read.
   virtual void discard_typed_keys() = 0;
 
-  // True when both standard input and standard output are this terminal.
-  virtual bool is_console() const = 0;
-
   // False when nothing is drawn anywhere (there is no terminal at all).
   virtual bool shows_screen() const { return true; }
 

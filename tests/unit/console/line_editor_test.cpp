@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "runtime/way_out.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
 namespace trombal {
 namespace {
 
-using testing::ProgramEnded;
 using testing::row_text;
 using testing::ScriptedTerminal;
-using testing::TestExit;
 
 KeyEvent ch(int byte) { return KeyEvent::character(static_cast<std::uint8_t>(byte)); }
 KeyEvent named(Key key, std::uint8_t modifiers = modifier_none) { return KeyEvent::named(key, modifiers); }
@@ -63,8 +62,7 @@ class LineEditorTest : public ::testing::Test {
 
   TextScreen screen;
   ScriptedTerminal terminal;
-  TestExit exit;
-  Console console{screen, terminal, exit};
+  Console console{screen, terminal};
 };
 
 struct KeyCase {
@@ -301,16 +299,11 @@ TEST_F(LineEditorTest, CtrlTTogglesTheKeyRow) {
   EXPECT_EQ(row_text(screen, 25, 1, 10), std::string(10, ' '));
 }
 
-TEST_F(LineEditorTest, HangUpEndsTheProgramWithoutReport) {
+TEST_F(LineEditorTest, HangUpLeavesTheLineUnanswered) {
   terminal.type("abc");
   screen.locate(5, 1);
   LineEditor editor(console);
-  try {
-    editor.edit_line();
-    FAIL() << "edit_line returned";
-  } catch (const ProgramEnded& ended) {
-    EXPECT_FALSE(ended.after_report);
-  }
+  EXPECT_THROW(editor.edit_line(), HangUp);
 }
 
 }  // namespace

@@ -4,16 +4,15 @@
 
 #include <string>
 
+#include "runtime/way_out.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
 namespace trombal {
 namespace {
 
-using testing::ProgramEnded;
 using testing::row_text;
 using testing::ScriptedTerminal;
-using testing::TestExit;
 
 constexpr char enter = 13;
 constexpr char ctrl_c = 3;
@@ -30,21 +29,15 @@ class LineInputTest : public ::testing::Test {
     EXPECT_EQ(screen.cursor_row(), row);
     EXPECT_EQ(screen.cursor_column(), column);
   }
-  // Runs `ask` and expects the program to end through a break.
+  // Runs `ask` and expects it to end in a break, not an answer.
   template <typename Ask>
   void expect_break(Ask ask) {
-    try {
-      ask();
-      FAIL() << "the question returned";
-    } catch (const ProgramEnded& ended) {
-      EXPECT_TRUE(ended.after_report);
-    }
+    EXPECT_THROW(ask(), Break);
   }
 
   TextScreen screen;
   ScriptedTerminal terminal;
-  TestExit exit;
-  Console console{screen, terminal, exit};
+  Console console{screen, terminal};
   LineInput input{console};
 };
 

@@ -12,11 +12,9 @@
 namespace trombal {
 namespace {
 
-using testing::ProgramEnded;
 using testing::ScriptedAudioSink;
 using testing::ScriptedTerminal;
 using testing::SinkScript;
-using testing::TestExit;
 
 // Three wrong keys at the menu (a shifted menu letter, a key without a
 // character, another letter) give three pairs of tones, 1000 Hz then 9000 Hz,
@@ -28,22 +26,18 @@ TEST(MainMenu, EveryWrongKeyPlaysItsOwnPairOfTonesAndChangesNothing) {
   ToneQueue tones(std::make_unique<ScriptedAudioSink>(script));
   TextScreen screen;
   ScriptedTerminal terminal;
-  TestExit exit;
-  Console console(screen, terminal, exit);
+  Console console(screen, terminal);
   LineInput input(console);
   FileSlots files;
   RandomGenerator random;
   FixedClock clock;
-  GameServices game{console, screen, input, files, random, clock, tones};
+  SyllableTable syllables;
+  GameServices game{console, screen, input, files, random, clock, tones, syllables};
 
   terminal.type(" A");
   terminal.press(KeyEvent::named(Key::Up));
   terminal.type("xc");
-  try {
-    run_trombal(game, exit);
-  } catch (const ProgramEnded& ended) {
-    EXPECT_FALSE(ended.after_report);
-  }
+  run_trombal(game);  // returns on "c"
   EXPECT_EQ(terminal.keys_left(), 0u);
 
   TextScreen expected;

@@ -37,5 +37,24 @@ TEST(ShippedSonsDat, HoldsEnoughDistinctLowerCaseSyllablesForTheTable) {
   }
 }
 
+// The list built from a French dictionary repeats its common syllables, as
+// weight: the game draws slots uniformly.
+TEST(ShippedSonsFrDat, FillsTheTableWithLowerCaseSyllablesOfWhichManyAreDistinct) {
+  TempDirectory dir;
+  testing::copy_shipped_file("sons-fr.dat");
+  FileSlots files;
+  files.open_file("i", 1, "sons-fr.dat");
+  std::vector<std::string> fields;
+  while (files.at_end(1) == 0) fields.push_back(files.read_field(1));
+  files.close_file(1);
+
+  EXPECT_LE(fields.size(), 4001U) << "the syllable table has 4001 slots";
+  EXPECT_GE(std::set<std::string>(fields.begin(), fields.end()).size(), 800U);
+  for (const std::string& field : fields) {
+    EXPECT_FALSE(field.empty());
+    EXPECT_TRUE(std::all_of(field.begin(), field.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << field;
+  }
+}
+
 }  // namespace
 }  // namespace trombal

@@ -1,0 +1,44 @@
+#pragma once
+// The services of one run, made once and wired together here: main builds
+// them over the host's terminal, clock and sound, the picture tool and the
+// tests over their own. Each lives as long as this object, and the game
+// sees them all through `game`. `installed_data` is the installed program's
+// data folder for the file slots (see files/data_folder.h), empty when the
+// program is not installed.
+
+#include <memory>
+#include <string>
+
+#include "console/console.h"
+#include "console/line/line_input.h"
+#include "console/screen/text_screen.h"
+#include "console/terminal/terminal.h"
+#include "files/text_files.h"
+#include "game/services.h"
+#include "game/syllables.h"
+#include "runtime/audio_sink.h"
+#include "runtime/clock.h"
+#include "runtime/random.h"
+#include "runtime/tones.h"
+
+namespace trombal {
+
+struct Services {
+  Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
+           std::string installed_data = {});
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  Terminal& terminal;
+  Clock& clock;
+  TextScreen screen;
+  FileSlots files;
+  ToneQueue tones;
+  Console console;
+  LineInput input;
+  RandomGenerator random;
+  SyllableTable syllables;
+  GameServices game;
+};
+
+}  // namespace trombal

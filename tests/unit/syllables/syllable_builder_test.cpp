@@ -1,0 +1,113 @@
+#include "syllable_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/temp_directory.h"
+#include "word_lists.h"
+
+namespace syllables {
+namespace {
+
+using trombal::testing::TempDirectory;
+
+// Patterns that cut before every consonant but the first letter's.
+constexpr const char* patterns = "UTF-8\n1b\n1d\n1l\n1m\n1r\n1t\n1z\n";
+
+// Words of three syllables from the given ones, keeping those on one side of
+// the split.
+std::vector<std::string> words_on_side(const std::vector<std::string>& syllables, bool held_out) {
+  std::vector<std::string> words;
+  for (const std::string& a : syllables)
+    for (const std::string& b : syllables)
+      for (const std::string& c : syllables)
+        if (is_held_out(a + b + c) == held_out) words.push_back(a + b + c);
+  return words;
+}
+
+std::string lines(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += word + "\n";
+  return text;
+}
+
+std::vector<std::string> fields_of(const std::string& bytes) {
+  std::vector<std::string> fields;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_TRUE(line.ends_with("\r")) << line;
+    line.pop_back();
+    std::istringstream line_in(line);
+    for (std::string field; std::getline(line_in, field, ',');) fields.push_back(field);
+  }
+  return fields;
+}
+
+// The held-out half is all that holds the syllables zu, zo and zi, in the
+// word list and in the lemmas: none of them may reach the file.
+class SyllableBuilder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::vector<std::string> learning = words_on_side({"ba", "de", "li", "mo", "ru", "ta"}, false);
+    const std::vector<std::string> held_out = words_on_side({"zu", "zo", "zi", "ba"}, true);
+    dir.write("hyph.dic", patterns);
+    dir.write("words", lines(learning) + lines(held_out));
+    std::string dictionary = "0\n";
+    for (const std::string& word : learning) dictionary += word + "/S. po:nom\n";
+    for (const std::string& word : held_out) dictionary += word + "/S. po:nom\n";
+    dictionary += "zuzozi po:npr\n";
+    dir.write("fr.dic", dictionary);
+  }
+
+  TempDirectory dir;
+};
+
+TEST_F(SyllableBuilder, NeverTakesAPieceFromTheHeldOutHalf) {
+  for (const bool with_lemmas : {false, true}) {
+    DictionarySources sources{"words", "hyph.dic", std::nullopt, 4};
+    if (with_lemmas) sources.lemmas = "fr.dic";
+    const std::vector<std::string> fields = fields_of(build_syllable_file(sources));
+    ASSERT_FALSE(fields.empty());
+    EXPECT_LE(fields.size(), 4001U);
+    for (const std::string& field : fields) EXPECT_EQ(field.find('z'), std::string::npos) << field;
+    const std::set<std::string> distinct(fields.begin(), fields.end());
+    EXPECT_TRUE(distinct.contains("ba")) << "the learning half's syllables are there";
+    EXPECT_TRUE(distinct.contains("mo"));
+  }
+}
+
+TEST_F(SyllableBuilder, GivesTheSameBytesOnEveryRun) {
+  const DictionarySources sources{"words", "hyph.dic", "fr.dic", 4};
+  EXPECT_EQ(build_syllable_file(sources), build_syllable_file(sources));
+}
+
+TEST_F(SyllableBuilder, SaysWhichSourceGivesNothingToBuildFrom) {
+  dir.write("empty.dic", "1\nParis po:npr\n");
+  dir.write("capitals", "Paris\nLyon\n");
+  struct Case {
+    DictionarySources sources;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"missing", "hyph.dic", std::nullopt, 4}, "missing: cannot be read"},
+      {{"capitals", "hyph.dic", std::nullopt, 4}, "capitals: no plain lower-case word"},
+      {{"words", "hyph.dic", "empty.dic", 4}, "empty.dic: no lemma"},
+      {{"words", "missing.dic", std::nullopt, 4}, "missing.dic: cannot load"},
+  };
+  for (const Case& c : cases) {
+    try {
+      build_syllable_file(c.sources);
+      ADD_FAILURE() << c.message;
+    } catch (const std::runtime_error& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with(c.message)) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace syllables

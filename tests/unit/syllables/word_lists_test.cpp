@@ -1,0 +1,56 @@
+#include "word_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_directory.h"
+
+namespace syllables {
+namespace {
+
+using trombal::testing::TempDirectory;
+
+TEST(HeldOutSplit, KeepsWordsOfTheSameFirstFourLettersTogetherAndCutsAboutInHalf) {
+  int held_out = 0, total = 0;
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b)
+      for (char c = 'a'; c <= 'z'; ++c) {
+        const std::string stem{a, b, c, 'e'};
+        const bool side = is_held_out(stem);
+        EXPECT_EQ(is_held_out(stem + "r"), side);
+        EXPECT_EQ(is_held_out(stem + "ment"), side);
+        held_out += side ? 1 : 0;
+        ++total;
+      }
+  EXPECT_NEAR(static_cast<double>(held_out) / total, 0.5, 0.02);
+}
+
+TEST(WordLists, ReadPlainWordsAndTheLemmasOfTheWantedPartsOfSpeech) {
+  TempDirectory dir;
+  dir.write("words", "abaissé\r\nParis\nabaisse-langue\ncœur\n\n");
+  dir.write("fr.dic",
+            "6\n"
+            "chat/S. po:nom is:mas\n"
+            "Paris po:npr\n"
+            "rapide/S. po:adj is:epi\n"
+            "il/-- po:prn\n"
+            "manger/a0p+() po:v1 po:infi\n"
+            "chat/S. po:adj\n");
+  const std::vector<DictionaryWord> words = read_word_list("words");
+  ASSERT_EQ(words.size(), 2U);
+  EXPECT_EQ(words[0].spelling, "abaissé");
+  EXPECT_EQ(words[0].folded, "abaisse");
+  EXPECT_EQ(words[1].folded, "coeur");
+
+  const std::vector<DictionaryWord> lemmas = read_hunspell_lemmas("fr.dic", {"nom", "adj", "v1"});
+  std::vector<std::string> spellings;
+  for (const DictionaryWord& lemma : lemmas) spellings.push_back(lemma.spelling);
+  EXPECT_EQ(spellings, (std::vector<std::string>{"chat", "manger", "rapide"}));
+
+  EXPECT_THROW(read_word_list("missing"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace syllables

@@ -1,0 +1,63 @@
+#include "ascii_fold.h"
+
+#include <array>
+#include <cstdint>
+
+namespace syllables {
+
+namespace {
+
+struct Fold {
+  char32_t letter;
+  const char* ascii;
+};
+
+// The accented lower-case letters of French, Spanish, German, Italian and
+// Portuguese word lists.
+constexpr std::array folds{
+    Fold{U'à', "a"}, Fold{U'á', "a"}, Fold{U'â', "a"}, Fold{U'ã', "a"}, Fold{U'ä', "a"}, Fold{U'å', "a"},
+    Fold{U'æ', "ae"}, Fold{U'ç', "c"}, Fold{U'è', "e"}, Fold{U'é', "e"}, Fold{U'ê', "e"}, Fold{U'ë', "e"},
+    Fold{U'ì', "i"}, Fold{U'í', "i"}, Fold{U'î', "i"}, Fold{U'ï', "i"}, Fold{U'ñ', "n"}, Fold{U'ò', "o"},
+    Fold{U'ó', "o"}, Fold{U'ô', "o"}, Fold{U'õ', "o"}, Fold{U'ö', "o"}, Fold{U'ø', "o"}, Fold{U'œ', "oe"},
+    Fold{U'ß', "ss"}, Fold{U'ù', "u"}, Fold{U'ú', "u"}, Fold{U'û', "u"}, Fold{U'ü', "u"}, Fold{U'ý', "y"},
+    Fold{U'ÿ', "y"},
+};
+
+// The next code point of text from position at, which it moves past; nothing
+// for a malformed sequence.
+std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<std::uint8_t>(text[at]);
+  const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0 || text.size() - at <= static_cast<std::size_t>(extra)) return std::nullopt;
+  char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const auto next = static_cast<std::uint8_t>(text[at + static_cast<std::size_t>(k)]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  at += static_cast<std::size_t>(extra) + 1;
+  return c;
+}
+
+}  // namespace
+
+std::optional<std::string> fold_to_ascii(std::string_view utf8) {
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> c = next_code_point(utf8, at);
+    if (!c) return std::nullopt;
+    if (*c >= U'a' && *c <= U'z') {
+      out += static_cast<char>(*c);
+    } else {
+      const Fold* fold = nullptr;
+      for (const Fold& f : folds)
+        if (f.letter == *c) fold = &f;
+      if (fold == nullptr) return std::nullopt;
+      out += fold->ascii;
+    }
+  }
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+}  // namespace syllables

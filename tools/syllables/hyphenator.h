@@ -1,0 +1,31 @@
+#pragma once
+// Cutting words at their hyphenation points with libhyphen and a pattern
+// file of the hyphen-* packages (/usr/share/hyphen/hyph_fr.dic).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _HyphenDict;
+
+namespace syllables {
+
+class Hyphenator {
+ public:
+  // Loads the patterns; throws std::runtime_error when they cannot be read.
+  explicit Hyphenator(const std::string& pattern_path);
+  ~Hyphenator();
+  Hyphenator(const Hyphenator&) = delete;
+  Hyphenator& operator=(const Hyphenator&) = delete;
+
+  // The pieces of a lower-case UTF-8 word between its hyphenation points,
+  // in order; the whole word when it has none. Pieces may be a single
+  // letter: the pattern file's own minimum lengths at the word's ends are
+  // lowered to one letter, so that "abaca" gives a, ba, ca.
+  std::vector<std::string> cut(std::string_view word) const;
+
+ private:
+  _HyphenDict* patterns_;
+};
+
+}  // namespace syllables

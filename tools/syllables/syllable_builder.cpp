@@ -1,0 +1,42 @@
+#include "syllable_builder.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "hyphenator.h"
+#include "letter_model.h"
+#include "piece_counts.h"
+#include "pruning.h"
+#include "syllable_file.h"
+#include "word_lists.h"
+
+namespace syllables {
+
+std::string build_syllable_file(const DictionarySources& sources) {
+  const std::vector<DictionaryWord> words = read_word_list(sources.words);
+  std::vector<DictionaryWord> pieces_from;  // the learning half only
+  if (sources.lemmas) {
+    // Nouns, adjectives, verbs and adverbs: proper names, pronouns,
+    // prepositions and the like are few and not the stuff of invented words.
+    const std::set<std::string> lemma_parts{"nom", "adj", "v1", "v2", "v3", "adv"};
+    for (DictionaryWord& lemma : read_hunspell_lemmas(*sources.lemmas, lemma_parts))
+      if (!is_held_out(lemma.folded)) pieces_from.push_back(std::move(lemma));
+    if (pieces_from.empty())
+      throw std::runtime_error(*sources.lemmas + ": no lemma with a po: field of a known part of speech");
+  } else {
+    for (const DictionaryWord& word : words)
+      if (!is_held_out(word.folded)) pieces_from.push_back(word);
+  }
+  const std::vector<std::string> learning = words_of_half(words, false);
+  if (learning.empty()) throw std::runtime_error(sources.words + ": no plain lower-case word");
+  const LetterModel model(std::vector<std::string_view>(learning.begin(), learning.end()));
+
+  const Hyphenator hyphenator(sources.patterns);
+  const std::map<std::string, int> counts = count_pieces(pieces_from, hyphenator, sources.longest);
+  return syllable_file_bytes(choose_syllables(counts, model, table_slots, PruningSettings{}));
+}
+
+}  // namespace syllables

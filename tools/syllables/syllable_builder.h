@@ -1,0 +1,24 @@
+#pragma once
+// The whole making of a syllable file from a dictionary, from the files of
+// its sources to the bytes of the file.
+
+#include <optional>
+#include <string>
+
+namespace syllables {
+
+struct DictionarySources {
+  std::string words;                  // a word list, one word a line, UTF-8
+  std::string patterns;               // hyphenation patterns for libhyphen
+  std::optional<std::string> lemmas;  // a hunspell dictionary with po: fields
+  int longest = 4;                    // letters of the longest piece kept
+};
+
+// The syllable file's bytes. Only the learning half of the word list (see
+// is_held_out) is read into it: the pieces come from the learning half's
+// lemmas, or from its words when there is no lemma file, and the model that
+// prunes them is trained on its words. Throws std::runtime_error when a
+// source cannot be read or gives nothing to build from.
+std::string build_syllable_file(const DictionarySources& sources);
+
+}  // namespace syllables

@@ -1,0 +1,19 @@
+#pragma once
+// The bytes of a syllable file as the game reads it: fields separated by
+// commas, ten to a line, each line ended by CR LF.
+
+#include <string>
+#include <vector>
+
+namespace syllables {
+
+// The game's table has this many slots; a longer file would lose the rest.
+inline constexpr int table_slots = 4001;
+
+// The file that lists these syllables in this order. Throws
+// std::invalid_argument for more than table_slots syllables, or for one that
+// is empty or holds anything but the letters a-z (and so might not read back
+// as itself: a comma, a quote, a blank, a line end).
+std::string syllable_file_bytes(const std::vector<std::string>& syllables);
+
+}  // namespace syllables
