@@ -54,7 +54,7 @@ TEST_F(StoppedTransfers, AStopSignalEndsTheReadOfASilentFifo) {
     setitimer(ITIMER_REAL, &alarms, nullptr);
     try {
       files.at_end(3);
-    } catch (const StopSignal&) {
+    } catch (const HangUp&) {
       std::_Exit(stopped);
     }
     std::_Exit(not_stopped);
