@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ TEST(Stalls, EndlessSyllableFileEndsWithTheFieldLimitError) {
   session.send(" ");
   await_report(session, "Illegal function call");
   EXPECT_EQ(dismiss_report(session), 0);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(session.directory()) / "MOTS.TXT"));
   EXPECT_EQ(session.file("MOTS.TXT"), "") << "the best-words file is opened and closed empty";
 }
 
