@@ -113,6 +113,19 @@ TEST_F(InstalledProgram, PrintsWordsFromItsInstalledSyllables) {
   EXPECT_EQ(run_piped({(root() / "bin/trombal").string(), "-n", "1", "-s", "1"}, options).out, "ici\n");
 }
 
+TEST_F(InstalledProgram, SaysWhereItLookedWhenSonsDatIsMissingEverywhere) {
+  ASSERT_FALSE(HasFatalFailure());
+  const fs::path installed = root() / "share/trombal/sons.dat";
+  fs::rename(installed, root() / "share/trombal/ailleurs.dat");
+  PipedOptions options;
+  options.directory = empty_folder().string();
+  const PipedResult result = run_piped({(root() / "bin/trombal").string(), "-n", "1"}, options);
+  fs::rename(root() / "share/trombal/ailleurs.dat", installed);
+  EXPECT_EQ(result.err, "trombal: fichier de syllabes sons.dat introuvable dans le dossier courant ni dans " +
+                            (fs::canonical(root()) / "share/trombal").string() + "\n");
+  EXPECT_EQ(result.status, 1);
+}
+
 TEST_F(InstalledProgram, FindsItsFilesWhenTheTreeMoves) {
   ASSERT_FALSE(HasFatalFailure());
   const fs::path moved = prefix_->path() / "ailleurs";
