@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "files/text_files.h"
 #include "files_fixture.h"
@@ -14,23 +16,59 @@
 namespace trombal {
 namespace {
 
-// Sets LC_ALL for one test and puts the old value back.
-class ScopedLocale {
+// Sets an environment variable for one test and puts the old value back.
+class ScopedVariable {
  public:
-  explicit ScopedLocale(const char* value) {
-    if (const char* old = std::getenv("LC_ALL")) old_ = old;
-    setenv("LC_ALL", value, 1);
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
   }
-  ~ScopedLocale() {
+  ~ScopedVariable() {
     if (old_) {
-      setenv("LC_ALL", old_->c_str(), 1);
+      setenv(name_, old_->c_str(), 1);
     } else {
-      unsetenv("LC_ALL");
+      unsetenv(name_);
     }
   }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
 
  private:
+  const char* name_;
   std::optional<std::string> old_;
+};
+
+class ScopedLocale : public ScopedVariable {
+ public:
+  explicit ScopedLocale(const char* value) : ScopedVariable("LC_ALL", value) {}
+};
+
+// A Latin-1 locale made with localedef into a folder of its own, which
+// LOCPATH then names: a fresh machine has no single-byte locale installed.
+class Latin1Locale {
+ public:
+  static constexpr const char* name = "fr_FR.ISO-8859-1";
+
+  Latin1Locale() {
+    char pattern[] = "/tmp/trombal-locale-XXXXXX";
+    if (!mkdtemp(pattern)) return;
+    folder_ = pattern;
+    // localedef may end with status 1 for mere warnings: the files tell.
+    const std::string command = "localedef -i fr_FR -f ISO-8859-1 " + (folder_ / name).string() + " >/dev/null 2>&1";
+    [[maybe_unused]] const int status = std::system(command.c_str());
+  }
+  ~Latin1Locale() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  Latin1Locale(const Latin1Locale&) = delete;
+  Latin1Locale& operator=(const Latin1Locale&) = delete;
+
+  bool made() const { return !folder_.empty() && std::filesystem::exists(folder_ / name / "LC_CTYPE"); }
+  std::string folder() const { return folder_.string(); }
+
+ private:
+  std::filesystem::path folder_;
 };
 
 TEST(HostNameEncoding, SpellsCodePage437InTheLocalesEncoding) {
@@ -55,6 +93,28 @@ TEST(HostNameEncoding, SpellsCodePage437InTheLocalesEncoding) {
     const ScopedLocale locale(c.locale);
     EXPECT_EQ(host_spelling(c.typed), c.host) << c.locale << " " << ::testing::PrintToString(c.typed);
   }
+}
+
+// In a single-byte locale each glyph takes that set's byte for it; a glyph
+// the set lacks (the blocks, here) keeps its code page 437 byte.
+TEST(HostNameEncoding, SpellsCodePage437InASingleByteLocale) {
+  const Latin1Locale latin1;
+  ASSERT_TRUE(latin1.made()) << "localedef could not make " << Latin1Locale::name << " (package locales)";
+  const ScopedVariable locale_path("LOCPATH", latin1.folder());
+  const ScopedLocale locale(Latin1Locale::name);
+  struct Case {
+    std::string typed;
+    std::string host;
+  };
+  const Case cases[] = {
+      {"caf\x82", "caf\xE9"},        // e acute
+      {"\x90T\x82.TXT", "\xC9T\xE9.TXT"},
+      {"stra\xE1" "e", "stra\xDF" "e"},  // sharp s
+      {"\xDB\xB0", "\xDB\xB0"},       // a block and a shade: not in Latin-1
+      {"SONS.DAT", "SONS.DAT"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(host_spelling(c.typed), c.host) << ::testing::PrintToString(c.typed);
 }
 
 class HostNames : public testing::FilesTest {
