@@ -31,7 +31,7 @@ test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16
 # harness, callgrind, /usr/bin/time, what the French-likeness table reads
 # and runs, and hyperfine for the batch figures.
 bench_packages=(libbenchmark-dev libgtest-dev libvterm-dev valgrind time libpcg-cpp-dev wfrench pwgen apg
-  hyperfine)
+  hyperfine python3)
 # What scripts/package needs beyond the build, and what checks the package.
 package_packages=(debhelper dpkg-dev)
 package_check_packages=(lintian desktop-file-utils man-db)
