@@ -13,6 +13,10 @@
 #include "files/text_files.h"
 #include "files_fixture.h"
 
+// glibc keeps the folder list of LOCPATH that each newlocale splits, and
+// never frees it; the leak checker is told so, for this program's tests.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
 namespace trombal {
 namespace {
 
