@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/services.h"
+#include "game/game_services.h"
 
 namespace trombal {
 

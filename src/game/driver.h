@@ -1,7 +1,7 @@
 #pragma once
 // The program's start-up and its one main loop, the menu.
 
-#include "game/services.h"
+#include "game/game_services.h"
 
 namespace trombal {
 

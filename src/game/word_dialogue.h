@@ -2,7 +2,7 @@
 // Menu key "a": name the best-words file, then make words and keep the good
 // ugly ones until the answer 0.
 
-#include "game/services.h"
+#include "game/game_services.h"
 
 namespace trombal {
 

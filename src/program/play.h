@@ -5,7 +5,7 @@
 
 #include <exception>
 
-#include "game/services.h"
+#include "game/game_services.h"
 #include "runtime/run_time_error.h"
 
 namespace trombal {

@@ -14,7 +14,7 @@
 #include "console/screen/text_screen.h"
 #include "console/terminal/terminal.h"
 #include "files/text_files.h"
-#include "game/services.h"
+#include "game/game_services.h"
 #include "game/syllables.h"
 #include "runtime/audio_sink.h"
 #include "runtime/clock.h"
