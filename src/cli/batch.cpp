@@ -12,6 +12,7 @@
 
 #include "cli/failure.h"
 #include "cli/word_batch.h"
+#include "files/data_folder.h"
 #include "files/file_names.h"
 #include "files/text_files.h"
 #include "runtime/error_messages.h"
@@ -31,9 +32,8 @@ CommandFailure unreadable(std::string_view shown, int err) {
 // The syllable file open for reading; `shown` is set to the name that
 // messages give it. Without -f, sons.dat as the game finds it: in the
 // current folder (letter case as the game matches it), else the installed
-// copy.
-int open_syllable_file(const std::string& file, const std::filesystem::path& installed_data,
-                       std::string& shown) {
+// copy, whose folder is only looked for then.
+int open_syllable_file(const std::string& file, std::string& shown) {
   int fd;
   if (!file.empty()) {
     shown = file;
@@ -49,16 +49,19 @@ int open_syllable_file(const std::string& file, const std::filesystem::path& ins
     }
     shown = local;
     fd = open(local.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && !installed_data.empty()) {
-      const std::string installed = (installed_data / default_file).string();
-      fd = open(installed.c_str(), O_RDONLY | O_CLOEXEC);
-      if (fd < 0 && errno != ENOENT) throw unreadable(installed, errno);
-      if (fd >= 0) shown = installed;
+    if (fd < 0 && errno == ENOENT) {
+      const std::filesystem::path installed_data = own_installed_data_folder();
+      if (!installed_data.empty()) {
+        const std::string installed = (installed_data / default_file).string();
+        fd = open(installed.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno != ENOENT) throw unreadable(installed, errno);
+        if (fd >= 0) shown = installed;
+      }
+      if (fd < 0)
+        throw CommandFailure{1, "fichier de syllabes " + std::string(default_file) +
+                                    " introuvable dans le dossier courant" +
+                                    (installed_data.empty() ? "" : " ni dans " + installed_data.string())};
     }
-    if (fd < 0 && errno == ENOENT)
-      throw CommandFailure{1, "fichier de syllabes " + std::string(default_file) +
-                                  " introuvable dans le dossier courant" +
-                                  (installed_data.empty() ? "" : " ni dans " + installed_data.string())};
     if (fd < 0) throw unreadable(shown, errno);
   }
   struct stat info;
@@ -87,11 +90,9 @@ CommandFailure load_failure(std::string_view shown, int number) {
 
 // The table as the game loads it: every field, in file order, into slots
 // 0 to 4000 (the fields past the last slot read and dropped).
-std::unique_ptr<SyllableTable> load_table(const Options& options,
-                                          const std::filesystem::path& installed_data,
-                                          std::string& shown) {
+std::unique_ptr<SyllableTable> load_table(const Options& options, std::string& shown) {
   auto table = std::make_unique<SyllableTable>();
-  const int fd = open_syllable_file(options.syllable_file, installed_data, shown);
+  const int fd = open_syllable_file(options.syllable_file, shown);
   FileSlots files;
   try {
     files.adopt_input(syllable_slot, fd, shown);
@@ -104,9 +105,9 @@ std::unique_ptr<SyllableTable> load_table(const Options& options,
 
 }  // namespace
 
-void run_words(const Options& options, const std::filesystem::path& installed_data, bool utf8) {
+void run_words(const Options& options, bool utf8) {
   std::string shown;
-  const std::unique_ptr<SyllableTable> table = load_table(options, installed_data, shown);
+  const std::unique_ptr<SyllableTable> table = load_table(options, shown);
   const SyllableChoices syllables(*table, utf8);
   bool any_byte = false;
   for (std::uint32_t slot = 0; slot < syllables.size() && !any_byte; ++slot)

@@ -14,7 +14,6 @@
 #include "cli/locale_text.h"
 #include "cli/options.h"
 #include "cli/word_output.h"
-#include "files/data_folder.h"
 
 namespace trombal::cli {
 namespace {
@@ -71,7 +70,7 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
       print(version_text(), utf8);
     } else {
       change_directories(options->directories);
-      run_words(*options, own_installed_data_folder(), utf8);
+      run_words(*options, utf8);
     }
   } catch (const ReaderGone&) {
   } catch (const CommandFailure& failure) {
