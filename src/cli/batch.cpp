@@ -23,8 +23,6 @@ namespace {
 
 constexpr std::string_view default_file = "sons.dat";
 
-std::string in_quotes(std::string_view text) { return "« " + std::string(text) + " »"; }
-
 CommandFailure unreadable(std::string_view shown, int err) {
   return {1, "impossible de lire le fichier de syllabes " + in_quotes(shown) + " : " + std::strerror(err)};
 }

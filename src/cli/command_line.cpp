@@ -32,7 +32,7 @@ void report(std::string_view message, bool utf8) {
 void change_directories(const std::vector<std::string>& directories) {
   for (const std::string& directory : directories) {
     if (chdir(directory.c_str()) != 0)
-      throw CommandFailure{1, "impossible d'aller dans le dossier « " + directory + " » : " +
+      throw CommandFailure{1, "impossible d'aller dans le dossier " + in_quotes(directory) + " : " +
                                   std::strerror(errno)};
   }
 }

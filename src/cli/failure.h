@@ -3,8 +3,12 @@
 // exit status. The game itself never sees these; it fails with RunTimeError.
 
 #include <string>
+#include <string_view>
 
 namespace trombal::cli {
+
+// A name or value as the messages quote it: « text ».
+inline std::string in_quotes(std::string_view text) { return "« " + std::string(text) + " »"; }
 
 struct CommandFailure {
   int status;           // 1: a job that failed; 2: a usage error

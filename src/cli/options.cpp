@@ -7,6 +7,8 @@
 #include <limits>
 #include <string_view>
 
+#include "cli/failure.h"
+
 namespace trombal::cli {
 namespace {
 
@@ -24,8 +26,6 @@ constexpr option long_options[] = {
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
-
-std::string in_quotes(std::string_view text) { return "« " + std::string(text) + " »"; }
 
 // A whole number written in decimal digits only (no sign, no blank).
 std::optional<std::uint64_t> unsigned_value(std::string_view text) {
