@@ -180,7 +180,7 @@ void FileSlots::add_slot(int slot, SlotMode mode, int fd, int record_length, std
 }
 
 FileSlot& FileSlots::open_slot_or_raise(int slot, std::source_location caller) {
-  const auto found = slot >= 1 && slot <= 255 ? slots_.find(slot) : slots_.end();
+  const auto found = numbered_slot(slot) ? slots_.find(slot) : slots_.end();
   if (found == slots_.end()) raise_error(error_number::bad_name_or_number, caller);
   return *found->second;
 }
