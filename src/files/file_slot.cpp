@@ -21,40 +21,41 @@ constexpr std::uint8_t ctrl_z = 0x1A;
 // when it came just before the wait began.
 constexpr int wait_round_ms = 1000;
 
-// Waits until `fd` is ready for `events`; false when a round ends first or
-// a signal interrupts the wait. A file poll() cannot judge counts as ready,
-// and the transfer tells what is wrong.
-bool ready(int fd, short events, int timeout_ms) {
-  pollfd file{fd, events, 0};
+// Waits until the slot's file is ready for `events`; false when a round
+// ends first or a signal interrupts the wait. A regular file is always
+// ready, which poll() would only confirm, so it is not asked. A file poll()
+// cannot judge counts as ready, and the transfer tells what is wrong.
+bool ready(const FileSlot& slot, short events, int timeout_ms) {
+  if (slot.regular_file) return true;
+  pollfd file{slot.handle, events, 0};
   const int count = poll(&file, 1, timeout_ms);
   return count > 0 || (count < 0 && errno != EINTR);
 }
-
 
 // Writes what fits of `size` bytes. After a stop signal nothing more is
 // waited for: a file that cannot take the bytes at once gets no more, so
 // that the program's way out cannot hang on it. Returns -1 with errno set
 // on a failure, EINTR for that.
-ssize_t write_some(int fd, const std::uint8_t* bytes, std::size_t size) {
+ssize_t write_some(const FileSlot& slot, const std::uint8_t* bytes, std::size_t size) {
   for (;;) {
     const bool stopping = stop_signal_noted();
-    if (!ready(fd, POLLOUT, stopping ? 0 : wait_round_ms)) {
+    if (!ready(slot, POLLOUT, stopping ? 0 : wait_round_ms)) {
       if (!stopping) continue;
       errno = EINTR;
       return -1;
     }
-    const ssize_t put = write(fd, bytes, size);
+    const ssize_t put = write(slot.handle, bytes, size);
     if (put >= 0 || errno != EINTR || stopping) return put;
   }
 }
 
 }  // namespace
 
-ssize_t read_some(int fd, std::uint8_t* into, std::size_t size) {
+ssize_t read_some(const FileSlot& slot, std::uint8_t* into, std::size_t size) {
   for (;;) {
     stop_if_signalled();
-    if (!ready(fd, POLLIN, wait_round_ms)) continue;
-    const ssize_t got = read(fd, into, size);
+    if (!ready(slot, POLLIN, wait_round_ms)) continue;
+    const ssize_t got = read(slot.handle, into, size);
     if (got >= 0 || errno != EINTR) return got;
   }
 }
@@ -62,7 +63,7 @@ ssize_t read_some(int fd, std::uint8_t* into, std::size_t size) {
 int read_byte(FileSlot& slot, std::source_location caller) {
   if (!slot.data_available) return end_of_data;
   if (slot.position == slot.valid_count) {
-    const ssize_t got = read_some(slot.handle, slot.buffer.data(), slot.buffer.size());
+    const ssize_t got = read_some(slot, slot.buffer.data(), slot.buffer.size());
     if (got < 0) raise_error(transfer_error(errno), caller);
     slot.valid_count = static_cast<int>(got);
     slot.position = 0;
@@ -90,7 +91,7 @@ int flush(FileSlot& slot) {
   std::size_t done = 0;
   const auto waiting = static_cast<std::size_t>(slot.position);
   while (done < waiting) {
-    const ssize_t put = write_some(slot.handle, slot.buffer.data() + done, waiting - done);
+    const ssize_t put = write_some(slot, slot.buffer.data() + done, waiting - done);
     if (put < 0) return transfer_error(errno);
     if (put == 0) return error_number::disk_full;
     // A short write goes on with the rest: a full disk then answers ENOSPC

@@ -35,9 +35,10 @@ struct FileSlot {
 // Marks "no byte": the end of data (physical end or a Ctrl+Z).
 constexpr int end_of_data = -1;
 
-// Reads up to `size` bytes, as read() does, waiting as long as the file
-// keeps it waiting; a stop signal ends the wait and raises HangUp.
-ssize_t read_some(int fd, std::uint8_t* into, std::size_t size);
+// Reads up to `size` bytes of the slot's file, as read() does, waiting as
+// long as the file keeps it waiting; a stop signal ends the wait and raises
+// HangUp.
+ssize_t read_some(const FileSlot& slot, std::uint8_t* into, std::size_t size);
 
 // Delivers the next byte of an input slot, or end_of_data. A failing read
 // gives error 75, or 70 for a lock.

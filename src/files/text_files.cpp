@@ -207,7 +207,7 @@ std::size_t FileSlots::read_direct(std::span<std::uint8_t> into) {
   if (found == slots_.end()) return 0;
   std::size_t done = 0;
   while (done < into.size()) {
-    const ssize_t got = read_some(found->second->handle, into.data() + done, into.size() - done);
+    const ssize_t got = read_some(*found->second, into.data() + done, into.size() - done);
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }
