@@ -107,10 +107,7 @@ void run_words(const Options& options, bool utf8) {
   std::string shown;
   const std::unique_ptr<SyllableTable> table = load_table(options, shown);
   const SyllableChoices syllables(*table, utf8);
-  bool any_byte = false;
-  for (std::uint32_t slot = 0; slot < syllables.size() && !any_byte; ++slot)
-    any_byte = syllables.length(slot) > 0;
-  if (!any_byte)
+  if (syllables.longest() == 0)
     throw CommandFailure{1, "le fichier de syllabes " + in_quotes(shown) +
                                 " ne contient aucune syllabe : il ne donnerait que des mots vides"};
 
