@@ -14,12 +14,14 @@
 #include "program/play.h"
 #include "program/program_exit.h"
 #include "program/services.h"
+#include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 #include "support/temp_directory.h"
 
 namespace trombal {
 namespace {
 
+using testing::row_text;
 using testing::ScriptedTerminal;
 using testing::TempDirectory;
 
@@ -40,8 +42,7 @@ class FailingTerminal : public ScriptedTerminal {
 std::string screen_text(const TextScreen& screen) {
   std::string text;
   for (int row = 1; row <= TextScreen::rows; ++row) {
-    for (int column = 1; column <= TextScreen::columns; ++column)
-      text += static_cast<char>(screen.cell(row, column).character);
+    text += row_text(screen, row);
     text.erase(text.find_last_not_of(' ') + 1);
     text += '\n';
   }
