@@ -142,7 +142,7 @@ TEST_P(ColourTerminalSession, DrawsTheTitleAndTheMenuInThePcColours) {
   ASSERT_TRUE(wait_for_frame(session, title_frame(), 10s));
   session.settle();
   EXPECT_TRUE(frame_shown(session, title_frame()));
-  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25));
+  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25()));
   EXPECT_TRUE(black_behind_everything(session));
   EXPECT_TRUE(session.cell(11, 26).blink && session.cell(11, 54).blink) << "the two squares blink";
   EXPECT_FALSE(session.cell(11, 29).blink) << session.picture();
@@ -153,7 +153,7 @@ TEST_P(ColourTerminalSession, DrawsTheTitleAndTheMenuInThePcColours) {
   // The frame's cells are compared blink and all: the squares' blink and the
   // title's bright white are gone where the menu now stands.
   EXPECT_TRUE(frame_shown(session, menu_frame()));
-  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25));
+  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25()));
   EXPECT_TRUE(black_behind_everything(session));
   session.send("c");
   EXPECT_EQ(session.wait_exit(), 0) << session.picture();
