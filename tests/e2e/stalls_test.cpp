@@ -89,10 +89,7 @@ TEST_P(StopWhileReading, EndsWithinASecond) {
   ASSERT_EQ(session.wait_exit(1s), 0) << session.picture();
   if (GetParam().stop == Stop::HangUp) return;
   session.settle();
-  const std::optional<termios> modes = session.terminal_modes();
-  ASSERT_TRUE(modes.has_value());
-  EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), tcflag_t{ECHO | ICANON | ISIG});
-  EXPECT_TRUE(session.cursor_visible());
+  EXPECT_TRUE(exiting::terminal_restored(session));
   EXPECT_EQ(exiting::find_row(session, "Hit any key to return to system"), 0) << session.picture();
 }
 

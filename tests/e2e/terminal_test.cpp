@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <termios.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 
 #include "console/terminal/pc_palette.h"
+#include "exit_steps.h"
 #include "expected_frames.h"
 #include "harness.h"
 #include "picture.h"
@@ -216,10 +215,7 @@ TEST(KillingSignal, LeavesTheTerminalRestored) {
   ASSERT_EQ(::kill(session.pid(), SIGQUIT), 0);
   EXPECT_EQ(session.wait_exit(), 128 + SIGQUIT);
   session.settle();
-  const std::optional<termios> modes = session.terminal_modes();
-  ASSERT_TRUE(modes.has_value());
-  EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), tcflag_t{ECHO | ICANON | ISIG});
-  EXPECT_TRUE(session.cursor_visible());
+  EXPECT_TRUE(exiting::terminal_restored(session));
 }
 
 }  // namespace
