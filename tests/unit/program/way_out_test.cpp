@@ -21,7 +21,6 @@
 namespace trombal {
 namespace {
 
-using testing::row_text;
 using testing::ScriptedTerminal;
 using testing::TempDirectory;
 
@@ -42,7 +41,7 @@ class FailingTerminal : public ScriptedTerminal {
 std::string screen_text(const TextScreen& screen) {
   std::string text;
   for (int row = 1; row <= TextScreen::rows; ++row) {
-    text += row_text(screen, row);
+    text += testing::row_text(screen, row);
     text.erase(text.find_last_not_of(' ') + 1);
     text += '\n';
   }
