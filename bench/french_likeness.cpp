@@ -148,9 +148,10 @@ int main(int argc, char** argv) {
       const std::vector<std::string> table = load_table(argv[file]);
       if (table.empty()) throw std::runtime_error(std::string(argv[file]) + ": no syllable");
       const int distinct = static_cast<int>(std::set<std::string>(table.begin(), table.end()).size());
+      const double entropy = syllables::entropy_bits(table);
       for (int syllable_count = 2; syllable_count <= 4; ++syllable_count) {
         Row row{fs::path(argv[file]).filename().string() + ", " + std::to_string(syllable_count) + " syllables", {},
-                distinct, syllables::entropy_bits(table)};
+                distinct, entropy};
         for (int k = 0; k < count; ++k)
           row.words.push_back(syllables::spell(table, syllables::draw_slots(random, table.size(), syllable_count)));
         row.words = only_letters(std::move(row.words));

@@ -30,7 +30,7 @@ test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16
 # The benchmarks of bench/run, beside the build packages: the terminal
 # harness, callgrind, /usr/bin/time, what the French-likeness table reads
 # and runs, and hyperfine for the batch figures.
-bench_packages=(libbenchmark-dev libgtest-dev libvterm-dev valgrind time libpcg-cpp-dev wfrench pwgen apg
+bench_packages=(libbenchmark-dev libgtest-dev libvterm-dev valgrind time wfrench pwgen apg
   hyperfine python3)
 # What scripts/package needs beyond the build, and what checks the package.
 package_packages=(debhelper dpkg-dev)

@@ -1,6 +1,7 @@
 #include "program/program_exit.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -63,17 +64,21 @@ void ProgramExit::report_error(const RunTimeError& error) {
   end_program(true);
 }
 
+std::optional<RunTimeError> ProgramExit::close_files() {
+  // close_all writes out and frees every slot, a failing one too, before it
+  // raises the first failure: one call leaves nothing open.
+  try {
+    files_.close_all();
+  } catch (const RunTimeError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
 void ProgramExit::end_program(bool after_report) {
-  // Every slot is written out. A slot that fails is freed before its error
-  // is raised, so this ends after at most one report per open slot.
-  for (;;) {
-    try {
-      files_.close_all();
-      break;
-    } catch (const RunTimeError& error) {
-      write_report(error);
-      after_report = true;
-    }
+  if (const std::optional<RunTimeError> failure = close_files()) {
+    write_report(*failure);
+    after_report = true;
   }
   tones_.stop_tones();
   if (after_report && setting_.console) {
@@ -90,14 +95,7 @@ void ProgramExit::end_program(bool after_report) {
 }
 
 void ProgramExit::end_unexpectedly() {
-  for (;;) {
-    try {
-      files_.close_all();
-      break;
-    } catch (const RunTimeError&) {
-      // The failed slot is freed: the others are still written out.
-    }
-  }
+  close_files();  // a failure goes unreported: the exception is what is named
   tones_.stop_tones();
   terminal_.restore();
 }

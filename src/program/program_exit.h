@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "console/terminal/terminal.h"
 #include "program/play.h"
@@ -43,6 +44,8 @@ class ProgramExit {
 
  private:
   void write_report(const RunTimeError& error);
+  // Writes out and closes every slot; the first failure, if one failed.
+  std::optional<RunTimeError> close_files();
   // For an exception the program does not know: the slots closed and the
   // tones stopped as far as they go, no report, no wait, the terminal
   // restored.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,8 +36,7 @@ class BatchMode : public ::testing::Test {
   BatchMode() { write("syl.dat", syllable_file); }
   void write(const std::string& name, std::string_view bytes) const {
     fs::create_directories((directory_.path() / name).parent_path());
-    std::ofstream out(directory_.path() / name, std::ios::binary);
-    out << bytes;
+    directory_.write(name, bytes);
   }
   PipedResult run(std::vector<std::string> arguments, PipedOptions options = {}) const {
     arguments.insert(arguments.begin(), TROMBAL_BINARY);

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "game_steps.h"
 #include "harness.h"
+#include "support/file_bytes.h"
 #include "support/temp_directory.h"
 
 namespace trombal::e2e {
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 TEST(CommandLineAtATerminal, MinusCPlaysInThatFolder) {
   testing::TempDirectory work;
   fs::create_directories(work.path() / "mots");
-  std::ofstream(work.path() / "mots/sons.dat", std::ios::binary) << "zorg\r\n";
+  testing::write_bytes(work.path() / "mots/sons.dat", "zorg\r\n");
   SessionOptions options = frozen_session();
   options.working_directory = work.path().string();
   options.command = {TROMBAL_BINARY, "-C", "mots"};

@@ -2,6 +2,8 @@
 
 #include "exit_steps.h"
 
+#include <termios.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -55,6 +57,15 @@ std::string keep_a_word(Session& session) {
   if (session.wait_for(there)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the cursor is not shown at row " << row << ", column " << column
                                        << "\n" << session.picture();
+}
+
+::testing::AssertionResult terminal_restored(const Session& session) {
+  const std::optional<termios> modes = session.terminal_modes();
+  if (!modes) return ::testing::AssertionFailure() << "the terminal's modes cannot be read";
+  if ((modes->c_lflag & (ECHO | ICANON | ISIG)) != (ECHO | ICANON | ISIG))
+    return ::testing::AssertionFailure() << "echo, lines or signals are still off\n" << session.picture();
+  if (!session.cursor_visible()) return ::testing::AssertionFailure() << "the cursor is still hidden";
+  return ::testing::AssertionSuccess();
 }
 
 std::optional<std::string> file_any_case(const Session& session, std::string_view name) {

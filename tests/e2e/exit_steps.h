@@ -33,6 +33,10 @@ std::string keep_a_word(Session& session);
 // Waits for the cursor to stand, shown, at row, column.
 ::testing::AssertionResult cursor_at(Session& session, int row, int column);
 
+// Whether the program gave the terminal back: echo, lines and signals on,
+// the cursor shown.
+::testing::AssertionResult terminal_restored(const Session& session);
+
 // The contents of the file in the session's directory whose name matches
 // `name` regardless of letter case; nullopt when there is none.
 std::optional<std::string> file_any_case(const Session& session, std::string_view name);

@@ -7,10 +7,11 @@
 #include "picture.h"
 
 namespace trombal::e2e {
+namespace {
 
 // The squares in columns 26 and 54 of row 11 blink (8F), and so do the
 // blanks beside the first; the letters between them stand still.
-const std::string_view title_frame_picture = R"(
+constexpr std::string_view title_frame_picture = R"(
 |{0F:▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄}|
 |{0F:▀▄}                                                                            {0F:▀▄}|
 |{0F:▀▄}           {02:▀▀▀▀▀▀   █████ ████▄ ▄███▄ █▄ ▄█ ████▄ ▄███▄ █       }            {0F:▀▄}|
@@ -30,7 +31,7 @@ const std::string_view title_frame_picture = R"(
 )";
 
 // The title with its rows 10-12 given to the three choices: nothing blinks.
-const std::string_view menu_frame_picture = R"(
+constexpr std::string_view menu_frame_picture = R"(
 |{0F:▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄}|
 |{0F:▀▄}                                                                            {0F:▀▄}|
 |{0F:▀▄}           {02:▀▀▀▀▀▀   █████ ████▄ ▄███▄ █▄ ▄█ ████▄ ▄███▄ █       }            {0F:▀▄}|
@@ -49,7 +50,7 @@ const std::string_view menu_frame_picture = R"(
 |{0F:▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄▀▄}|
 )";
 
-const std::string_view blank_rows_17_to_25_picture = R"(
+constexpr std::string_view blank_rows_17_to_25_picture = R"(
 |                                                                                |
 |                                                                                |
 |                                                                                |
@@ -60,8 +61,6 @@ const std::string_view blank_rows_17_to_25_picture = R"(
 |                                                                                |
 |                                                                                |
 )";
-
-namespace {
 
 // The cells of a picture of `rows` full rows; a picture of another shape is a
 // fault of the test, which would leave cells unchecked.
@@ -75,11 +74,11 @@ CellRows full_rows(std::string_view picture, std::size_t rows) {
 
 }  // namespace
 
-const CellRows blank_rows_17_to_25 = full_rows(blank_rows_17_to_25_picture, 9);
-
 ExpectedFrame title_frame() { return full_rows(title_frame_picture, 16); }
 
 ExpectedFrame menu_frame() { return full_rows(menu_frame_picture, 16); }
+
+CellRows blank_rows_17_to_25() { return full_rows(blank_rows_17_to_25_picture, 9); }
 
 ::testing::AssertionResult frame_shown(const Session& session, const ExpectedFrame& frame, int scrolled) {
   return region_matches(session, 1, 1, CellRows(frame.begin() + scrolled, frame.end()));

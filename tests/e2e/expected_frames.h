@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <string_view>
 
 #include "screen_cell.h"
 
@@ -16,10 +15,6 @@ class Session;
 // Rows 1-16: the double border, TROMBAL in green block letters, the
 // subtitle and the credit line, and between them "P R E S S  A N Y  K E Y"
 // with its two blinking squares (title) or the three choices (menu).
-extern const std::string_view title_frame_picture;
-extern const std::string_view menu_frame_picture;
-
-// The cells of rows 1-16 of a frame.
 using ExpectedFrame = CellRows;
 ExpectedFrame title_frame();
 ExpectedFrame menu_frame();
@@ -35,7 +30,6 @@ ExpectedFrame menu_frame();
 
 // Rows 17-25 under a frame drawn on a screen cleared at the start: blank,
 // light grey on black.
-extern const std::string_view blank_rows_17_to_25_picture;
-extern const CellRows blank_rows_17_to_25;
+CellRows blank_rows_17_to_25();
 
 }  // namespace trombal::e2e

@@ -22,15 +22,6 @@ const std::string hit_any_key = "Hit any key to return to system";
 // gone well within this.
 constexpr auto prompt_end = 2s;
 
-::testing::AssertionResult terminal_restored(const Session& session) {
-  const std::optional<termios> modes = session.terminal_modes();
-  if (!modes) return ::testing::AssertionFailure() << "the terminal's modes cannot be read";
-  if ((modes->c_lflag & (ECHO | ICANON | ISIG)) != (ECHO | ICANON | ISIG))
-    return ::testing::AssertionFailure() << "echo, lines or signals are still off\n" << session.picture();
-  if (!session.cursor_visible()) return ::testing::AssertionFailure() << "the cursor is still hidden";
-  return ::testing::AssertionSuccess();
-}
-
 enum class Waiting { Line, Key };
 
 struct SignalCase {

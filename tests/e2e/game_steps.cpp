@@ -1,5 +1,6 @@
 #include "game_steps.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <regex>
 #include <stdexcept>
@@ -164,10 +165,6 @@ std::optional<int> dismiss_report(Session& session) {
     if (auto status = session.wait_exit(100ms)) return status;
   }
   return std::nullopt;
-}
-
-ScreenCell cell_of(std::uint8_t character, std::uint8_t attribute) {
-  return ScreenCell{character, attribute & 0x0F, (attribute >> 4) & 0x07, (attribute & 0x80) != 0};
 }
 
 }  // namespace trombal::e2e

@@ -10,12 +10,13 @@
 //   leave_instructions(session);
 //   show_word(session, "3", "zoremi");
 
-#include <cstdint>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "harness.h"
-#include "screen_cell.h"
 
 namespace trombal::e2e {
 
@@ -72,8 +73,5 @@ int await_report(Session& session, std::string_view message);
 // Presses keys until the program has ended after its "Hit any key" wait,
 // which drops keys typed during its pause; returns the exit status.
 std::optional<int> dismiss_report(Session& session);
-
-// A cell as the PC attribute byte gives it.
-ScreenCell cell_of(std::uint8_t character, std::uint8_t attribute);
 
 }  // namespace trombal::e2e

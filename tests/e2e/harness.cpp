@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "child_environment.h"
 #include "console/terminal/pc_palette.h"
 #include "glyphs.h"
 #include "picture.h"
@@ -78,14 +79,6 @@ int pc_colour_of(const VTermColor& colour, bool default_flag, ColourDepth depth,
   const int index = colour.indexed.idx;
   if (depth == ColourDepth::Sixteen) return index < 16 ? pc_colour_of_ansi(index) : -1;
   return index < 8 ? pc_colour_of_ansi(bright ? index + 8 : index) : -1;
-}
-
-std::string name_of(std::string_view entry) { return std::string(entry.substr(0, entry.find('='))); }
-
-void set_entry(std::vector<std::string>& env, std::string entry) {
-  const std::string name = name_of(entry);
-  std::erase_if(env, [&](const std::string& e) { return name_of(e) == name; });
-  env.push_back(std::move(entry));
 }
 
 std::string existing(const char* name) {
@@ -197,12 +190,8 @@ void Session::start() {
     if (name_of(entry) == "TERM") colour_depth_ = colour_depth_of_term(std::string_view(entry).substr(5));
   }
 
-  std::vector<char*> argv;
-  for (std::string& word : command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& entry : env) envp.push_back(entry.data());
-  envp.push_back(nullptr);
+  const std::vector<char*> argv = exec_array(command);
+  const std::vector<char*> envp = exec_array(env);
   const std::string stdout_path = options_.working_directory + "/" + std::string(stdout_file_name);
 
   winsize size{};

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "game_steps.h"
 #include "harness.h"
 #include "piped_run.h"
+#include "support/file_bytes.h"
 #include "support/temp_directory.h"
 
 namespace trombal::e2e {
@@ -21,14 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::read_bytes;
+
 void write(const fs::path& path, std::string_view bytes) {
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  testing::write_bytes(path, bytes);
 }
 
 class InstalledProgram : public ::testing::Test {
@@ -91,11 +88,11 @@ TEST_F(InstalledProgram, PlaysInAnEmptyFolderWithItsInstalledFiles) {
 
   // Only the best-words file was written, in the current folder; the
   // installed copies are as they were.
-  EXPECT_EQ(contents(folder / "MOTS.TXT"), "zorgzorg\r\n");
+  EXPECT_EQ(read_bytes(folder / "MOTS.TXT"), "zorgzorg\r\n");
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 1u);
-  EXPECT_EQ(contents(root() / "share/trombal/sons.dat"), "zorg\r\n");
+  EXPECT_EQ(read_bytes(root() / "share/trombal/sons.dat"), "zorg\r\n");
 }
 
 TEST_F(InstalledProgram, PrintsWordsFromItsInstalledSyllables) {

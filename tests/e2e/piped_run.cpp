@@ -9,18 +9,11 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "child_environment.h"
+
 extern char** environ;
 
 namespace trombal::e2e {
-namespace {
-
-void set_entry(std::vector<std::string>& env, const std::string& entry) {
-  const std::string name = entry.substr(0, entry.find('=') + 1);
-  std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
-  env.push_back(entry);
-}
-
-}  // namespace
 
 PipedResult run_piped(const std::vector<std::string>& command, const PipedOptions& options) {
   std::vector<std::string> env;
@@ -30,12 +23,8 @@ PipedResult run_piped(const std::vector<std::string>& command, const PipedOption
   }
   set_entry(env, "LC_ALL=" + options.locale);
   std::vector<std::string> words = command;
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& entry : env) envp.push_back(entry.data());
-  envp.push_back(nullptr);
+  const std::vector<char*> argv = exec_array(words);
+  const std::vector<char*> envp = exec_array(env);
 
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe");

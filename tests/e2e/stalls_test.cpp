@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exit_steps.h"
@@ -88,10 +89,7 @@ TEST_P(StopWhileReading, EndsWithinASecond) {
   ASSERT_EQ(session.wait_exit(1s), 0) << session.picture();
   if (GetParam().stop == Stop::HangUp) return;
   session.settle();
-  const std::optional<termios> modes = session.terminal_modes();
-  ASSERT_TRUE(modes.has_value());
-  EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), tcflag_t{ECHO | ICANON | ISIG});
-  EXPECT_TRUE(session.cursor_visible());
+  EXPECT_TRUE(exiting::terminal_restored(session));
   EXPECT_EQ(exiting::find_row(session, "Hit any key to return to system"), 0) << session.picture();
 }
 
@@ -145,6 +143,20 @@ std::vector<std::string> rows_of(const Session& session) {
   return rows;
 }
 
+// Shrinks the window to `rows` x `columns`, types `key` while the request
+// for a larger window hides the screen, gives the window its 80 x 25 back and
+// waits for `text` at (row, column) of the screen that comes back.
+void key_while_too_small(Session& session, int rows, int columns, std::string_view key, int row, int column,
+                         std::string_view text) {
+  session.resize(rows, columns);
+  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre a 80 x 25 au moins")) << session.picture();
+  session.send(key);
+  session.settle(300ms);
+  session.resize(25, 80);
+  ASSERT_TRUE(session.wait_for_text(row, column, text)) << session.picture();
+  session.settle();
+}
+
 // Keys typed while the request for a larger window hides the screen act on
 // nothing: the menu's "a" starts no dialogue, and a "+" keeps no word. The
 // screen comes back as it was, and takes keys again.
@@ -157,13 +169,7 @@ TEST(Stalls, KeysTypedWhileTheWindowIsTooSmallChangeNothing) {
   session.settle();
   const std::vector<std::string> word_screen = rows_of(session);
 
-  session.resize(24, 80);
-  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre a 80 x 25 au moins")) << session.picture();
-  session.send("+");
-  session.settle(300ms);
-  session.resize(25, 80);
-  ASSERT_TRUE(session.wait_for_text(1, 1, "Le mot est:")) << session.picture();
-  session.settle();
+  ASSERT_NO_FATAL_FAILURE(key_while_too_small(session, 24, 80, "+", 1, 1, "Le mot est:"));
   EXPECT_EQ(rows_of(session), word_screen) << session.picture();
 
   session.send(" ");  // not kept
@@ -172,13 +178,7 @@ TEST(Stalls, KeysTypedWhileTheWindowIsTooSmallChangeNothing) {
   session.settle();
   const std::vector<std::string> menu = rows_of(session);
 
-  session.resize(25, 79);
-  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre a 80 x 25 au moins")) << session.picture();
-  session.send("a");
-  session.settle(300ms);
-  session.resize(25, 80);
-  ASSERT_TRUE(session.wait_for_text(12, 28, "c) Quitter Trombal")) << session.picture();
-  session.settle();
+  ASSERT_NO_FATAL_FAILURE(key_while_too_small(session, 25, 79, "a", 12, 28, "c) Quitter Trombal"));
   EXPECT_EQ(rows_of(session), menu) << "no dialogue started\n" << session.picture();
 
   session.send("c");

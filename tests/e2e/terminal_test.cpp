@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <termios.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 
 #include "console/terminal/pc_palette.h"
+#include "exit_steps.h"
 #include "expected_frames.h"
 #include "harness.h"
 #include "picture.h"
@@ -142,7 +141,7 @@ TEST_P(ColourTerminalSession, DrawsTheTitleAndTheMenuInThePcColours) {
   ASSERT_TRUE(wait_for_frame(session, title_frame(), 10s));
   session.settle();
   EXPECT_TRUE(frame_shown(session, title_frame()));
-  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25));
+  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25()));
   EXPECT_TRUE(black_behind_everything(session));
   EXPECT_TRUE(session.cell(11, 26).blink && session.cell(11, 54).blink) << "the two squares blink";
   EXPECT_FALSE(session.cell(11, 29).blink) << session.picture();
@@ -153,7 +152,7 @@ TEST_P(ColourTerminalSession, DrawsTheTitleAndTheMenuInThePcColours) {
   // The frame's cells are compared blink and all: the squares' blink and the
   // title's bright white are gone where the menu now stands.
   EXPECT_TRUE(frame_shown(session, menu_frame()));
-  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25));
+  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25()));
   EXPECT_TRUE(black_behind_everything(session));
   session.send("c");
   EXPECT_EQ(session.wait_exit(), 0) << session.picture();
@@ -216,10 +215,7 @@ TEST(KillingSignal, LeavesTheTerminalRestored) {
   ASSERT_EQ(::kill(session.pid(), SIGQUIT), 0);
   EXPECT_EQ(session.wait_exit(), 128 + SIGQUIT);
   session.settle();
-  const std::optional<termios> modes = session.terminal_modes();
-  ASSERT_TRUE(modes.has_value());
-  EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), tcflag_t{ECHO | ICANON | ISIG});
-  EXPECT_TRUE(session.cursor_visible());
+  EXPECT_TRUE(exiting::terminal_restored(session));
 }
 
 }  // namespace

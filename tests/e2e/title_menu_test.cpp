@@ -34,7 +34,7 @@ TEST_F(TitleAndMenu, TitleFrameIsDrawnCellForCellAboveBlankRows) {
   await_title(session, title);
   session.settle();
   EXPECT_TRUE(frame_shown(session, title));
-  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25));
+  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25()));
   EXPECT_FALSE(session.cursor_visible());
 }
 
@@ -91,7 +91,7 @@ TEST_P(KeyAtTheTitle, BringsTheMenuOverTheTitleAndNothingElse) {
   await_menu(session, menu);
   session.settle();
   EXPECT_TRUE(frame_shown(session, menu));
-  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25));
+  EXPECT_TRUE(region_matches(session, 17, 1, blank_rows_17_to_25()));
   EXPECT_TRUE(session.running());
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "exit_steps.h"
 #include "game_steps.h"
 #include "harness.h"
 
@@ -28,11 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view best_words_name = "mots.txt";
-
-std::string trimmed(std::string row) {
-  while (!row.empty() && row.back() == ' ') row.pop_back();
-  return row;
-}
 
 void play(const fs::path& directory, std::vector<std::string> command) {
   SessionOptions options;
@@ -47,7 +43,7 @@ void play(const fs::path& directory, std::vector<std::string> command) {
   type_answer(session, 1, 21, "2");
   expect_screen(session, [](const Session& s) { return row_is(s, 1, "Le mot est:") && !row_is(s, 2, ""); },
                 "a word of two syllables");
-  const std::string word = trimmed(session.row_text(2));
+  const std::string word = exiting::trimmed_row(session, 2);
   answer_word(session, "+");
   leave_dialogue(session);
   session.send("c");

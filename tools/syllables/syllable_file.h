@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/syllables.h"
+
 namespace syllables {
 
 // The game's table has this many slots; a longer file would lose the rest.
-inline constexpr int table_slots = 4001;
+inline constexpr int table_slots = trombal::SyllableTable::slot_count;
 
 // The file that lists these syllables in this order. Throws
 // std::invalid_argument for more than table_slots syllables, or for one that

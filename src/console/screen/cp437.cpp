@@ -54,7 +54,7 @@ constexpr std::array<Glyph, 256> glyphs{{
 // byte 0 shares U+0020 with the space.
 using ReverseEntry = std::pair<char32_t, std::uint8_t>;
 
-std::array<ReverseEntry, 224> build_reverse() {
+constexpr std::array<ReverseEntry, 224> build_reverse() {
   std::array<ReverseEntry, 224> reverse{};
   for (int byte = 32; byte < 256; ++byte) {
     reverse[static_cast<std::size_t>(byte - 32)] = {glyphs[static_cast<std::size_t>(byte)].unicode,
@@ -64,12 +64,14 @@ std::array<ReverseEntry, 224> build_reverse() {
   return reverse;
 }
 
+// Sorted once, when the program is compiled.
+constexpr std::array<ReverseEntry, 224> reverse = build_reverse();
+
 }  // namespace
 
 char32_t cp437_to_unicode(std::uint8_t byte) { return glyphs[byte].unicode; }
 
 std::optional<std::uint8_t> unicode_to_cp437(char32_t c) {
-  static const std::array<ReverseEntry, 224> reverse = build_reverse();
   if (c < 32) return std::nullopt;
   auto found = std::lower_bound(reverse.begin(), reverse.end(), c,
                                 [](const ReverseEntry& entry, char32_t key) { return entry.first < key; });

@@ -16,14 +16,20 @@ namespace {
 
 using testing::TempDirectory;
 
-TEST(ShippedSonsDat, HoldsEnoughDistinctLowerCaseSyllablesForTheTable) {
+// The fields of a shipped syllable file, as the game reads them.
+std::vector<std::string> shipped_fields(const char* name) {
   TempDirectory dir;
-  testing::copy_shipped_file("sons.dat");
+  testing::copy_shipped_file(name);
   FileSlots files;
-  files.open_file("i", 1, "sons.dat");
+  files.open_file("i", 1, name);
   std::vector<std::string> fields;
   while (files.at_end(1) == 0) fields.push_back(files.read_field(1));
   files.close_file(1);
+  return fields;
+}
+
+TEST(ShippedSonsDat, HoldsEnoughDistinctLowerCaseSyllablesForTheTable) {
+  const std::vector<std::string> fields = shipped_fields("sons.dat");
 
   EXPECT_GE(fields.size(), 300U);
   EXPECT_LE(fields.size(), 4001U) << "the syllable table has 4001 slots";
@@ -40,13 +46,7 @@ TEST(ShippedSonsDat, HoldsEnoughDistinctLowerCaseSyllablesForTheTable) {
 // The list built from a French dictionary repeats its common syllables, as
 // weight: the game draws slots uniformly.
 TEST(ShippedSonsFrDat, FillsTheTableWithLowerCaseSyllablesOfWhichManyAreDistinct) {
-  TempDirectory dir;
-  testing::copy_shipped_file("sons-fr.dat");
-  FileSlots files;
-  files.open_file("i", 1, "sons-fr.dat");
-  std::vector<std::string> fields;
-  while (files.at_end(1) == 0) fields.push_back(files.read_field(1));
-  files.close_file(1);
+  const std::vector<std::string> fields = shipped_fields("sons-fr.dat");
 
   EXPECT_LE(fields.size(), 4001U) << "the syllable table has 4001 slots";
   EXPECT_GE(std::set<std::string>(fields.begin(), fields.end()).size(), 800U);

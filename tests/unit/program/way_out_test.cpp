@@ -14,6 +14,7 @@
 #include "program/play.h"
 #include "program/program_exit.h"
 #include "program/services.h"
+#include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 #include "support/temp_directory.h"
 
@@ -40,8 +41,7 @@ class FailingTerminal : public ScriptedTerminal {
 std::string screen_text(const TextScreen& screen) {
   std::string text;
   for (int row = 1; row <= TextScreen::rows; ++row) {
-    for (int column = 1; column <= TextScreen::columns; ++column)
-      text += static_cast<char>(screen.cell(row, column).character);
+    text += testing::row_text(screen, row);
     text.erase(text.find_last_not_of(' ') + 1);
     text += '\n';
   }
