@@ -86,20 +86,30 @@ window_shown() { window=$(xdotool search --pid "$xterm_pid" 2>/dev/null | head -
 await 100 window_shown || fail "no xterm window came"
 started=$(date +%s%N)
 
-# Two seconds after the window came, what it shows.
-sleep "$(awk -v ns="$(($(date +%s%N) - started))" 'BEGIN { s = 2 - ns / 1e9; print (s > 0 ? s : 0) }')"
+# What the window shows, read until the title is there, for two seconds
+# after the window came.
 xdotool windowfocus --sync "$window"
-xdotool key F12
 printed() { ls "$scratch"/print* >/dev/null 2>&1 && [ -s "$(ls "$scratch"/print* | head -n 1)" ]; }
-await 30 printed || fail "xterm printed no screen"
-sleep 0.2
-mv "$(ls "$scratch"/print* | head -n 1)" "$scratch/screen"
+title_shown=no
+while :; do
+  rm -f "$scratch"/print*
+  xdotool key F12
+  await 30 printed || fail "xterm printed no screen"
+  sleep 0.1
+  mv "$(ls "$scratch"/print* | head -n 1)" "$scratch/screen"
+  if sed -n 11p "$scratch/screen" | grep -q "P R E S S  A N Y  K E Y"; then
+    title_shown=yes
+    break
+  fi
+  [ $(($(date +%s%N) - started)) -lt 2000000000 ] || break
+  sleep 0.2
+done
+echo "title after $((($(date +%s%N) - started) / 1000000)) ms"
 if [ -n "${XTERM_SCREENSHOT:-}" ] && command -v import >/dev/null 2>&1; then
   import -window root -crop 700x450+0+0 "$XTERM_SCREENSHOT"
   echo "screenshot: $XTERM_SCREENSHOT"
 fi
-
-grep -q "P R E S S  A N Y  K E Y" <(sed -n 11p "$scratch/screen") || fail "no title two seconds after the window came"
+[ $title_shown = yes ] || fail "no title two seconds after the window came"
 case $mode in
   window)
     [ "$(cat "$scratch/size.start")" = "24 80" ] || fail "the xterm did not start at 80x24: $(cat "$scratch/size.start")"
