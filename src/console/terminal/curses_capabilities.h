@@ -43,10 +43,10 @@ std::string place_cursor_sequence(int row, int column);
 std::string cursor_style(int n);
 
 // What the current curses screen's terminal draws with beside ASCII: the
-// letters of its line-drawing set and whether it has reverse video. No
-// letters where curses would send those pieces as UTF-8 in this locale
-// (NCURSES_NO_UTF8_ACS, terminfo's U8, the Linux console), since the caller
-// asks only for a terminal that does not decode it.
+// letters of its line-drawing set (terminfo acsc) and whether it has
+// reverse video. For a terminal that decodes no UTF-8: no letters where
+// curses, in a UTF-8 locale, would send those pieces as UTF-8 instead
+// (NCURSES_NO_UTF8_ACS, terminfo's U8, the Linux console).
 LineDrawing line_drawing();
 
 }  // namespace trombal::curses_capabilities
