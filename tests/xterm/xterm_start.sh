@@ -82,13 +82,15 @@ case $mode in
   *) fail "no such check: $mode" ;;
 esac
 xterm_pid=$!
-window_shown() { window=$(xdotool search --pid "$xterm_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+# The window once it is mapped: focus cannot go to it before.
+window_shown() { window=$(xdotool search --onlyvisible --pid "$xterm_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 await 100 window_shown || fail "no xterm window came"
 started=$(date +%s%N)
 
 # What the window shows, read until the title is there, for two seconds
 # after the window came.
-xdotool windowfocus --sync "$window"
+focused() { xdotool windowfocus --sync "$window" 2>/dev/null; }
+await 30 focused || fail "the xterm window takes no focus"
 printed() { ls "$scratch"/print* >/dev/null 2>&1 && [ -s "$(ls "$scratch"/print* | head -n 1)" ]; }
 title_shown=no
 while :; do
