@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,43 @@ TEST(GameInAFrenchLocale, StillDrawsItsScreens) {
   leave_dialogue(session);
   session.send("c");
   EXPECT_EQ(session.wait_exit(), 0);
+}
+
+}  // namespace
+}  // namespace trombal::e2e
+
+namespace trombal::e2e {
+namespace {
+
+// The recipe for a syllable file of one's own, as the README and both
+// manual pages give it, run for real on a list typed on Linux: every line
+// one syllable, in code page 437, and no warning.
+TEST(SyllableRecipe, MakesOneSyllableALineInCodePage437) {
+  PipedOptions in_source;
+  in_source.directory = TROMBAL_SOURCE_DIR;
+  const PipedResult found = run_piped(
+      {"/bin/sh", "-c",
+       "grep -h 'iconv -f UTF-8 -t CP437' README.md; command -v groff >/dev/null || exit 0; "
+       "for page in docs/trombal.6 docs/trombal.fr.6; do "
+       "groff -k -man -Tutf8 -P-cbou -rLL=300n $page | grep 'iconv -f UTF-8 -t CP437'; done"},
+      in_source);
+  std::vector<std::string> recipes;
+  std::istringstream lines(found.out);
+  for (std::string line; std::getline(lines, line);) recipes.push_back(line.substr(line.find_first_not_of(' ')));
+  ASSERT_GE(recipes.size(), 1u) << "the README gives the recipe";
+
+  for (const std::string& recipe : recipes) {
+    SCOPED_TRACE(recipe);
+    testing::TempDirectory work;
+    work.write("mes-syllabes.txt", "ba\nbé\nbo\nbu\n");
+    PipedOptions there;
+    there.directory = work.path().string();
+    ASSERT_EQ(run_piped({"/bin/sh", "-c", recipe}, there).status, 0);
+    EXPECT_EQ(work.read("sons.dat"), "ba\r\nb\x82\r\nbo\r\nbu\r\n");
+    const PipedResult words = run_piped({TROMBAL_BINARY, "-n", "1", "-s", "1"}, there);
+    EXPECT_EQ(words.err, "");
+    EXPECT_EQ(words.status, 0);
+  }
 }
 
 }  // namespace
