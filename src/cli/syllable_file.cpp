@@ -23,6 +23,14 @@ constexpr std::string_view default_file = "sons.dat";
 // Enough of a file for its line ends: a syllable list is far smaller.
 constexpr std::size_t line_end_sample = 1 << 20;
 
+// Opens for reading without waiting for a writer (a FIFO), then reads as
+// usual: the check before the game must not hang on what it only looks at.
+int open_for_reading(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 CommandFailure unreadable(std::string_view shown, int err) {
   return {1, "impossible de lire le fichier de syllabes " + in_quotes(shown) + " : " + std::strerror(err)};
 }
@@ -50,7 +58,7 @@ OpenSyllableFile open_syllable_file(const std::string& file) {
   std::string shown;
   if (!file.empty()) {
     shown = file;
-    fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = open_for_reading(file);
     if (fd < 0) throw unreadable(shown, errno);
   } else {
     std::string local;
@@ -61,12 +69,12 @@ OpenSyllableFile open_syllable_file(const std::string& file) {
                                   std::string(error_message(error.number))};
     }
     shown = local;
-    fd = open(local.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = open_for_reading(local);
     if (fd < 0 && errno == ENOENT) {
       const std::filesystem::path installed_data = own_installed_data_folder();
       if (!installed_data.empty()) {
         const std::string installed = (installed_data / default_file).string();
-        fd = open(installed.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = open_for_reading(installed);
         if (fd < 0 && errno != ENOENT) throw unreadable(installed, errno);
         if (fd >= 0) shown = installed;
       }

@@ -4,6 +4,7 @@
 // system's reasons in the user's language.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -180,7 +181,14 @@ TEST_F(BeforeTheScreen, FilesWithTheirOwnLineEndsGiveNoWarning) {
   EXPECT_EQ(run({"-n", "1", "-f", "virgules.dat"}).err, "");
   // No sons.dat at all: the game says so itself, in the word dialogue.
   fs::remove(directory_.path() / "sons.dat");
-  const PipedResult result = run({});
+  PipedResult result = run({});
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+  // A FIFO without a writer is not waited for: only a file is looked at.
+  ASSERT_EQ(mkfifo((directory_.path() / "sons.dat").c_str(), 0600), 0);
+  PipedOptions quick;
+  quick.timeout = 5s;
+  result = run({}, quick);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
