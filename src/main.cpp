@@ -12,9 +12,11 @@
 #include "program/program_exit.h"
 #include "program/services.h"
 #include "runtime/clock.h"
+#include "runtime/standard_streams.h"
 
 int main(int argc, char** argv) {
   using namespace trombal;
+  open_missing_standard_streams();
   try {
     const cli::CommandLineOutcome command_line = cli::run_command_line(argc, argv);
     if (!command_line.play_game) return command_line.exit_status;
