@@ -1,6 +1,6 @@
 #pragma once
 // Rude or offensive words, looked for inside a folded word: a word that
-// holds one anywhere ("emmerdo" holds "merde") is one a user would not want
+// holds one anywhere ("emmerder" holds "merde") is one a user would not want
 // to hand out.
 
 #include <array>
