@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <optional>
 #include <string>
 
@@ -80,16 +82,35 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   std::optional<words::Lexicon> lexicon;
   if (measured) lexicon.emplace(std::move(*real_words));
 
+  // The list's words again in a set built for the millions of lookups of
+  // --no-real-words.
+  std::optional<TextSet> real_set;
+  if (options.filters.no_real_words) {
+    const words::WordList& list = lexicon ? lexicon->list() : *real_words;
+    real_set.emplace(list.size());
+    real_set->insert_all(list.words());
+  }
+
   WordLists lists;
   lists.lexicon = lexicon ? &*lexicon : nullptr;
-  lists.real_words = lexicon ? &lexicon->list() : real_words ? &*real_words : nullptr;
+  lists.real_words = real_set ? &*real_set : nullptr;
   lists.rude_words = rude_words ? &*rude_words : nullptr;
 
   const SlotForms forms(table);
   SeededDraws draws(options.seed ? *options.seed : entropy_seed());
   std::signal(SIGPIPE, SIG_IGN);
   WordOutput output(STDOUT_FILENO);
-  const std::uint64_t found = write_chosen_words(syllables, forms, options, lists, draws, output);
+  std::uint64_t found = 0;
+  try {
+    found = write_chosen_words(syllables, forms, options, lists, draws, output);
+  } catch (const std::bad_alloc&) {
+    // -u keeps every word it wrote: a count far beyond the memory ends here.
+    output.flush();
+    throw CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
+  } catch (const std::length_error&) {
+    output.flush();
+    throw CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
+  }
   output.flush();
   if (found < options.count) throw CommandFailure{1, found_of_asked(found, options.count)};
 }

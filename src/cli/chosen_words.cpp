@@ -4,7 +4,6 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 
 #include "cli/syllable_letters.h"
 #include "cli/table_writer.h"
@@ -56,6 +55,25 @@ std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b) {
                                                                      : a * b;
 }
 
+// A drawn word and what the filters look at, made ahead of its turn.
+struct Candidate {
+  Draw draw;
+  std::uint32_t letters = 0;
+  bool fits = true;  // of a length --letters keeps
+  std::string key;   // as shown without separator, for --unique
+  std::string folded;
+  std::uint64_t key_hash = 0;
+  std::uint64_t folded_hash = 0;
+};
+
+// The words are drawn this many at a time, and the set entries they will
+// need fetched at once, so that the fetches overlap: a set of a million
+// words does not fit in the processor's cache, and one lookup after the
+// other would each wait for memory. The draws do not depend on what is
+// kept, so drawing ahead changes no word; the draws left over at the end
+// are never used.
+constexpr std::size_t drawn_ahead = 32;
+
 }  // namespace
 
 std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& forms,
@@ -67,62 +85,74 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
       format ? std::optional<TableWriter<WordRow>>(std::in_place, *format, word_columns()) : std::nullopt;
   const bool needs_folded = filters.no_real_words || filters.clean || table;
 
-  std::string line;
+  std::string line, joined, cells;
   if (table) {
     table->header(line);
     output.append(line);
   }
   // The words kept so far, as shown without separator.
-  std::unordered_set<std::string> seen;
-  if (filters.unique) seen.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 20)));
+  TextSet seen(filters.unique ? static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 20)) : 0);
 
   const std::uint64_t most_draws =
       saturating_product(options.count, draws_per_word_limit) + fruitless_draws_limit;
-  Draw word;
-  std::string folded, key, joined, cells;
+  std::vector<Candidate> ahead(drawn_ahead);
   std::uint64_t kept = 0;
   std::uint64_t fruitless = 0;
-  for (std::uint64_t drawn = 0; kept < options.count && fruitless < fruitless_draws_limit && drawn < most_draws;
-       ++drawn) {
-    draw_word(options.syllables, shown.size(), draws, word);
-    ++fruitless;
-
-    std::uint32_t letters = 0;
-    for (std::uint32_t i = 0; i < word.length; ++i) letters += forms.letters(word.slots[i]);
-    if (filters.letters && (letters < filters.letters->min || letters > filters.letters->max)) continue;
-
-    if (needs_folded) {
-      folded.clear();
-      for (std::uint32_t i = 0; i < word.length; ++i) folded += forms.folded(word.slots[i]);
+  std::uint64_t drawn = 0;
+  while (kept < options.count && fruitless < fruitless_draws_limit && drawn < most_draws) {
+    for (Candidate& next : ahead) {
+      draw_word(options.syllables, shown.size(), draws, next.draw);
+      next.letters = 0;
+      for (std::uint32_t i = 0; i < next.draw.length; ++i) next.letters += forms.letters(next.draw.slots[i]);
+      next.fits = !filters.letters || (next.letters >= filters.letters->min && next.letters <= filters.letters->max);
+      if (!next.fits) continue;
+      if (needs_folded) {
+        next.folded.clear();
+        for (std::uint32_t i = 0; i < next.draw.length; ++i) next.folded += forms.folded(next.draw.slots[i]);
+        if (filters.no_real_words) {
+          next.folded_hash = TextSet::hash(next.folded);
+          lists.real_words->prefetch(next.folded_hash);
+        }
+      }
+      if (filters.unique) {
+        next.key.clear();
+        append_joined(shown, next.draw, {}, next.key);
+        next.key_hash = TextSet::hash(next.key);
+        seen.prefetch(next.key_hash);
+      }
     }
-    if (filters.no_real_words && !folded.empty() && lists.real_words->contains(folded)) continue;
-    if (filters.clean && lists.rude_words->found_in(folded)) continue;
-    if (filters.unique) {
-      key.clear();
-      append_joined(shown, word, {}, key);
-      if (!seen.insert(key).second) continue;
-    }
 
-    fruitless = 0;
-    ++kept;
-    line.clear();
-    append_joined(shown, word, options.separator, line);
-    if (!table) {
-      line += '\n';
-      output.append(line);
-      continue;
+    for (const Candidate& word : ahead) {
+      if (kept == options.count || fruitless == fruitless_draws_limit || drawn == most_draws) break;
+      ++drawn;
+      ++fruitless;
+      if (!word.fits) continue;
+      if (filters.no_real_words && !word.folded.empty() && lists.real_words->contains(word.folded, word.folded_hash))
+        continue;
+      if (filters.clean && lists.rude_words->found_in(word.folded)) continue;
+      if (filters.unique && !seen.insert(word.key, word.key_hash)) continue;
+
+      fruitless = 0;
+      ++kept;
+      line.clear();
+      append_joined(shown, word.draw, options.separator, line);
+      if (!table) {
+        line += '\n';
+        output.append(line);
+        continue;
+      }
+      joined.clear();
+      append_joined(shown, word.draw, "-", joined);
+      WordRow row;
+      row.word = line;
+      row.syllables = joined;
+      row.syllable_count = static_cast<int>(word.draw.length);
+      row.letters = word.letters;
+      if (!word.folded.empty()) row.measures = lists.lexicon->measure(word.folded);
+      cells.clear();
+      table->row(row, cells);
+      output.append(cells);
     }
-    joined.clear();
-    append_joined(shown, word, "-", joined);
-    WordRow row;
-    row.word = line;
-    row.syllables = joined;
-    row.syllable_count = static_cast<int>(word.length);
-    row.letters = letters;
-    if (!folded.empty()) row.measures = lists.lexicon->measure(folded);
-    cells.clear();
-    table->row(row, cells);
-    output.append(cells);
   }
   return kept;
 }

@@ -10,6 +10,7 @@
 
 #include "cli/options.h"
 #include "cli/seeded_draws.h"
+#include "cli/text_set.h"
 #include "cli/word_batch.h"
 #include "cli/word_output.h"
 #include "game/syllables.h"
@@ -37,7 +38,7 @@ class SlotForms {
 // The lists the choice is made against; each may be absent when nothing
 // asks for it.
 struct WordLists {
-  const words::WordList* real_words = nullptr;   // --no-real-words (or the lexicon's)
+  const TextSet* real_words = nullptr;           // --no-real-words: the word list's words
   const words::RudeWords* rude_words = nullptr;  // --clean
   const words::Lexicon* lexicon = nullptr;       // the measures of a table
 };

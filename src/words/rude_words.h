@@ -4,6 +4,7 @@
 // to hand out.
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ class RudeWords {
   // stand under that letter alone): a word is then compared at each place
   // of the text with the few words that begin there, not with them all.
   std::array<std::vector<std::string>, letters * letters> by_first_two_;
+  // Which pairs begin a word: most places of a text are passed over by this
+  // one small table, which stays in the processor's cache.
+  std::bitset<letters * letters> begins_;
   std::array<bool, letters> single_letter_{};
   std::size_t count_ = 0;
 };

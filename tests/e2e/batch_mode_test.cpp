@@ -150,7 +150,9 @@ TEST_F(BatchMode, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Utilisation : trombal [-C DOSSIER]\n")) << help.out;
     for (const char* shown : {"--count=N", "--syllables=K", "--seed=S", "--syllable-file=FICHIER",
-                              "--directory=DOSSIER", "--version", "trombal -n 5 --seed 42"})
+                              "--directory=DOSSIER", "--version", "trombal -n 5 --seed 42", "--unique",
+                              "--no-real-words", "--clean", "--letters=K", "--separator=TEXTE", "--format=FORMAT",
+                              "--word-list=FICHIER", "grossier.txt"})
       EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
   }
