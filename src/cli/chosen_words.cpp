@@ -1,6 +1,8 @@
 #include "cli/chosen_words.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -14,10 +16,21 @@ namespace trombal::cli {
 
 SlotForms::SlotForms(const SyllableTable& table) {
   const int count = round_to_integer(table.count);
+  std::vector<std::string> folded;
   for (int slot = 0; slot < count; ++slot) {
     const std::string& syllable = table.slots[static_cast<std::size_t>(slot)];
     letters_.push_back(static_cast<std::uint32_t>(syllable.size()));
-    folded_.push_back(folded_letters(syllable));
+    folded.push_back(folded_letters(syllable));
+    longest_ = std::max(longest_, folded.back().size());
+  }
+  for (const std::string& form : folded) {
+    starts_.push_back(folded_.size());
+    lengths_.push_back(form.size());
+    folded_ += form;
+    if (longest_ < cell) {
+      folded_.resize(starts_.back() + cell);
+      folded_.back() = static_cast<char>(form.size());
+    }
   }
 }
 
@@ -55,13 +68,34 @@ std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b) {
                                                                      : a * b;
 }
 
+// Copies the shown form of `slot` to `out`, which has room for a cell more
+// than the longest, and returns its end.
+char* copy_shown(const SyllableChoices& shown, std::uint32_t slot, char* out) {
+  if (shown.in_cells()) {
+    const char* cell = shown.bytes(slot);
+    std::memcpy(out, cell, SyllableChoices::cell);
+    return out + static_cast<unsigned char>(cell[SyllableChoices::cell - 1]);
+  }
+  std::memcpy(out, shown.bytes(slot), shown.length(slot));
+  return out + shown.length(slot);
+}
+
+// Text built in place, in a buffer of fixed room.
+struct Buffer {
+  explicit Buffer(std::size_t room) : bytes(std::make_unique_for_overwrite<char[]>(room)) {}
+  std::string_view view() const { return {bytes.get(), size}; }
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+};
+
 // A drawn word and what the filters look at, made ahead of its turn.
 struct Candidate {
+  Candidate(std::size_t key_room, std::size_t folded_room) : key(key_room), folded(folded_room) {}
   Draw draw;
   std::uint32_t letters = 0;
   bool fits = true;  // of a length --letters keeps
-  std::string key;   // as shown without separator, for --unique
-  std::string folded;
+  Buffer key;        // as shown without separator, for --unique
+  Buffer folded;
   std::uint64_t key_hash = 0;
   std::uint64_t folded_hash = 0;
 };
@@ -95,7 +129,11 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
 
   const std::uint64_t most_draws =
       saturating_product(options.count, draws_per_word_limit) + fruitless_draws_limit;
-  std::vector<Candidate> ahead(drawn_ahead);
+  const std::size_t key_room =
+      (std::max(shown.longest(), SyllableChoices::cell) + SyllableChoices::cell) * most_syllables;
+  const std::size_t folded_room = (std::max(forms.longest_folded(), SlotForms::cell) + SlotForms::cell) * most_syllables;
+  std::vector<Candidate> ahead;
+  for (std::size_t i = 0; i < drawn_ahead; ++i) ahead.emplace_back(key_room, folded_room);
   std::uint64_t kept = 0;
   std::uint64_t fruitless = 0;
   std::uint64_t drawn = 0;
@@ -107,17 +145,19 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
       next.fits = !filters.letters || (next.letters >= filters.letters->min && next.letters <= filters.letters->max);
       if (!next.fits) continue;
       if (needs_folded) {
-        next.folded.clear();
-        for (std::uint32_t i = 0; i < next.draw.length; ++i) next.folded += forms.folded(next.draw.slots[i]);
+        char* out = next.folded.bytes.get();
+        for (std::uint32_t i = 0; i < next.draw.length; ++i) out = forms.copy_folded(next.draw.slots[i], out);
+        next.folded.size = static_cast<std::size_t>(out - next.folded.bytes.get());
         if (filters.no_real_words) {
-          next.folded_hash = TextSet::hash(next.folded);
+          next.folded_hash = TextSet::hash(next.folded.view());
           lists.real_words->prefetch(next.folded_hash);
         }
       }
       if (filters.unique) {
-        next.key.clear();
-        append_joined(shown, next.draw, {}, next.key);
-        next.key_hash = TextSet::hash(next.key);
+        char* out = next.key.bytes.get();
+        for (std::uint32_t i = 0; i < next.draw.length; ++i) out = copy_shown(shown, next.draw.slots[i], out);
+        next.key.size = static_cast<std::size_t>(out - next.key.bytes.get());
+        next.key_hash = TextSet::hash(next.key.view());
         seen.prefetch(next.key_hash);
       }
     }
@@ -127,10 +167,10 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
       ++drawn;
       ++fruitless;
       if (!word.fits) continue;
-      if (filters.no_real_words && !word.folded.empty() && lists.real_words->contains(word.folded, word.folded_hash))
-        continue;
-      if (filters.clean && lists.rude_words->found_in(word.folded)) continue;
-      if (filters.unique && !seen.insert(word.key, word.key_hash)) continue;
+      const std::string_view folded = word.folded.view();
+      if (filters.no_real_words && !folded.empty() && lists.real_words->contains(folded, word.folded_hash)) continue;
+      if (filters.clean && lists.rude_words->found_in(folded)) continue;
+      if (filters.unique && !seen.insert(word.key.view(), word.key_hash)) continue;
 
       fruitless = 0;
       ++kept;
@@ -148,7 +188,7 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
       row.syllables = joined;
       row.syllable_count = static_cast<int>(word.draw.length);
       row.letters = word.letters;
-      if (!word.folded.empty()) row.measures = lists.lexicon->measure(word.folded);
+      if (!folded.empty()) row.measures = lists.lexicon->measure(folded);
       cells.clear();
       table->row(row, cells);
       output.append(cells);

@@ -5,7 +5,9 @@
 // the same stream of words and the filters only drop some of them.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/options.h"
@@ -24,15 +26,36 @@ namespace trombal::cli {
 // shown form.
 class SlotForms {
  public:
+  static constexpr std::size_t cell = SyllableChoices::cell;
+
   explicit SlotForms(const SyllableTable& table);
   // Characters as shown: code page 437 has one byte for each.
   std::uint32_t letters(std::uint32_t slot) const { return letters_[slot]; }
   // The slot's letters folded as the word list is (folded_letters).
-  const std::string& folded(std::uint32_t slot) const { return folded_[slot]; }
+  std::string_view folded(std::uint32_t slot) const {
+    return {folded_.data() + starts_[slot], lengths_[slot]};
+  }
+  std::size_t longest_folded() const { return longest_; }
+  // Copies folded(slot) to `out`, which has room for cell bytes more than
+  // the longest, and returns its end: when every folded form is shorter
+  // than a cell, as one move of a whole cell, as batch mode copies its
+  // syllables.
+  char* copy_folded(std::uint32_t slot, char* out) const {
+    if (longest_ < cell) {
+      const char* start = folded_.data() + std::size_t{slot} * cell;
+      std::memcpy(out, start, cell);
+      return out + static_cast<unsigned char>(start[cell - 1]);
+    }
+    std::memcpy(out, folded_.data() + starts_[slot], lengths_[slot]);
+    return out + lengths_[slot];
+  }
 
  private:
   std::vector<std::uint32_t> letters_;
-  std::vector<std::string> folded_;
+  std::string folded_;  // the folded forms, each in a cell of its own when they fit
+  std::vector<std::size_t> starts_;
+  std::vector<std::size_t> lengths_;
+  std::size_t longest_ = 0;
 };
 
 // The lists the choice is made against; each may be absent when nothing

@@ -1,7 +1,10 @@
 #include "cli/text_set.h"
 
 #include <algorithm>
-#include <functional>
+#include <sys/mman.h>
+
+#include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace trombal::cli {
@@ -19,12 +22,49 @@ std::size_t table_size_for(std::size_t count) {
 
 }  // namespace
 
-std::uint64_t TextSet::hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+// Eight bytes at a time, each word mixed in by a multiplication, then
+// SplitMix64's finaliser, so that both the low bits (the place in the table)
+// and the high ones (the tag) depend on every byte: for words of a few
+// bytes, several times quicker than std::hash's byte-oriented MurmurHash.
+std::uint64_t TextSet::hash(std::string_view text) {
+  std::uint64_t h = 0x9E3779B97F4A7C15u ^ text.size();
+  const char* bytes = text.data();
+  std::size_t left = text.size();
+  for (; left >= 8; bytes += 8, left -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    h = (h ^ word) * 0xBF58476D1CE4E5B9u;
+    h ^= h >> 31;
+  }
+  std::uint64_t tail = 0;
+  std::memcpy(&tail, bytes, left);
+  h = (h ^ tail) * 0x94D049BB133111EBu;
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9u;
+  h ^= h >> 32;
+  return h;
+}
 
-TextSet::TextSet(std::size_t expected) : table_(table_size_for(expected)) { starts_.reserve(expected + 1); }
+void TextSet::FreeTable::operator()(Entry* entries) const { munmap(entries, bytes); }
+
+TextSet::Table TextSet::new_table(std::size_t size) {
+  const std::size_t bytes = size * sizeof(Entry);
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+  madvise(memory, bytes, MADV_HUGEPAGE);  // a hint: without it, plain pages
+  // Fresh anonymous pages read as zeros: every entry starts empty.
+  return Table(static_cast<Entry*>(memory), FreeTable{bytes});
+}
+
+TextSet::TextSet(std::size_t expected)
+    : table_(new_table(table_size_for(expected))), table_size_(table_size_for(expected)) {
+  // Room reserved, not touched: only the pages written are ever mapped.
+  starts_.reserve(expected + 1);
+  texts_.reserve(expected * 16);
+}
 
 std::size_t TextSet::find(std::string_view wanted, std::uint64_t hash) const {
-  const std::size_t mask = table_.size() - 1;
+  const std::size_t mask = table_size_ - 1;
   const std::uint32_t tag = tag_of(hash);
   for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
     const Entry& entry = table_[at];
@@ -39,7 +79,7 @@ bool TextSet::contains(std::string_view wanted, std::uint64_t hash) const {
 bool TextSet::insert(std::string_view added, std::uint64_t hash) {
   std::size_t at = find(added, hash);
   if (table_[at].index != 0) return false;
-  if (size() + 1 > table_.size() / 2) {
+  if (size() + 1 > table_size_ / 2) {
     grow();
     at = find(added, hash);
   }
@@ -64,10 +104,13 @@ void TextSet::insert_all(const std::vector<std::string>& texts) {
 }
 
 void TextSet::grow() {
-  std::vector<Entry> old(table_.size() * 2);
-  old.swap(table_);
-  const std::size_t mask = table_.size() - 1;
-  for (const Entry& entry : old) {
+  const std::size_t old_size = table_size_;
+  Table old = std::move(table_);
+  table_size_ = old_size * 2;
+  table_ = new_table(table_size_);
+  const std::size_t mask = table_size_ - 1;
+  for (std::size_t i = 0; i < old_size; ++i) {
+    const Entry& entry = old[i];
     if (entry.index == 0) continue;
     std::size_t at = static_cast<std::size_t>(hash(text(entry.index - 1))) & mask;
     while (table_[at].index != 0) at = (at + 1) & mask;

@@ -6,6 +6,7 @@
 // allocated nodes and divides by a prime, several times slower here.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ class TextSet {
   // Asks the processor to bring the table's entry for `hash` into its cache
   // before insert or contains needs it: a caller that knows its next texts
   // overlaps their memory fetches instead of waiting for each in turn.
-  void prefetch(std::uint64_t hash) const { __builtin_prefetch(&table_[hash & (table_.size() - 1)]); }
+  void prefetch(std::uint64_t hash) const { __builtin_prefetch(&table_[hash & (table_size_ - 1)]); }
 
   // Adds `text`, whose hash is `hash`; false when it was there already.
   bool insert(std::string_view text, std::uint64_t hash);
@@ -46,7 +47,18 @@ class TextSet {
   std::size_t find(std::string_view text, std::uint64_t hash) const;
   void grow();
 
-  std::vector<Entry> table_;
+  // Entries in memory of their own, in huge pages where the system gives
+  // them: a table of millions of entries would otherwise miss the
+  // processor's page cache at almost every lookup.
+  struct FreeTable {
+    std::size_t bytes;
+    void operator()(Entry* entries) const;
+  };
+  using Table = std::unique_ptr<Entry[], FreeTable>;
+  static Table new_table(std::size_t size);
+
+  Table table_;
+  std::size_t table_size_ = 0;
   std::string texts_;
   std::vector<std::size_t> starts_{0};  // text k runs from starts_[k] to starts_[k + 1]
 };
