@@ -132,6 +132,7 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
   const std::size_t key_room =
       (std::max(shown.longest(), SyllableChoices::cell) + SyllableChoices::cell) * most_syllables;
   const std::size_t folded_room = (std::max(forms.longest_folded(), SlotForms::cell) + SlotForms::cell) * most_syllables;
+  const std::size_t line_room = key_room + options.separator.size() * most_syllables + 1;
   std::vector<Candidate> ahead;
   for (std::size_t i = 0; i < drawn_ahead; ++i) ahead.emplace_back(key_room, folded_room);
   std::uint64_t kept = 0;
@@ -174,13 +175,19 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
 
       fruitless = 0;
       ++kept;
-      line.clear();
-      append_joined(shown, word.draw, options.separator, line);
       if (!table) {
-        line += '\n';
-        output.append(line);
+        // Straight into the output's buffer, as plain batch mode writes.
+        char* out = output.room(line_room);
+        for (std::uint32_t i = 0; i < word.draw.length; ++i) {
+          if (i > 0) out = std::copy(options.separator.begin(), options.separator.end(), out);
+          out = copy_shown(shown, word.draw.slots[i], out);
+        }
+        *out++ = '\n';
+        output.commit(out);
         continue;
       }
+      line.clear();
+      append_joined(shown, word.draw, options.separator, line);
       joined.clear();
       append_joined(shown, word.draw, "-", joined);
       WordRow row;
