@@ -5,8 +5,8 @@
 #include <csignal>
 #include <memory>
 #include <new>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "cli/chosen_words.h"
@@ -100,16 +100,19 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   SeededDraws draws(options.seed ? *options.seed : entropy_seed());
   std::signal(SIGPIPE, SIG_IGN);
   WordOutput output(STDOUT_FILENO);
+  // -u keeps every word it wrote: a count far beyond the memory ends with
+  // the words written so far.
+  const auto out_of_memory = [&] {
+    output.flush();
+    return CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
+  };
   std::uint64_t found = 0;
   try {
     found = write_chosen_words(syllables, forms, options, lists, draws, output);
   } catch (const std::bad_alloc&) {
-    // -u keeps every word it wrote: a count far beyond the memory ends here.
-    output.flush();
-    throw CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
+    throw out_of_memory();
   } catch (const std::length_error&) {
-    output.flush();
-    throw CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
+    throw out_of_memory();
   }
   output.flush();
   if (found < options.count) throw CommandFailure{1, found_of_asked(found, options.count)};
