@@ -219,9 +219,13 @@ void SoundDevice::start_stream(int rate) {
 
 void SoundDevice::feed(std::span<const std::int16_t> samples) {
   std::lock_guard lock(state_->mutex);
-  if (state_->queue.empty() || state_->stalled()) return;
-  Segment& stream = state_->queue.back();
-  if (stream.source != Source::Tones || stream.complete) return;
+  if (state_->stalled()) return;
+  // Words said meanwhile wait behind the stream.
+  const auto open_stream = std::find_if(state_->queue.begin(), state_->queue.end(), [](const Segment& s) {
+    return s.source == Source::Tones && !s.complete;
+  });
+  if (open_stream == state_->queue.end()) return;  // dropped, the device being absent
+  Segment& stream = *open_stream;
   const std::size_t lag = stream.samples.size() - stream.taken;
   if (lag > static_cast<std::size_t>(stream.rate) * kTonesLeadMs / 1000) return;
   stream.samples.insert(stream.samples.end(), samples.begin(), samples.end());
