@@ -9,6 +9,7 @@
 #include "game/syllables.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "runtime/speech_player.h"
 #include "runtime/tones.h"
 
 namespace trombal {
@@ -22,6 +23,7 @@ struct GameServices {
   Clock& clock;
   ToneQueue& tones;
   SyllableTable& syllables;  // reloaded by each visit to the word dialogue
+  SpeechPlayer& speech;      // silent unless the run was asked to speak
 };
 
 }  // namespace trombal

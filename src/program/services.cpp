@@ -3,13 +3,14 @@
 namespace trombal {
 
 Services::Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
-                   std::string installed_data)
+                   std::string installed_data, std::unique_ptr<SpeechPlayer> speech)
     : terminal(terminal),
       clock(clock),
       files(std::move(installed_data)),
       tones(std::move(audio)),
+      speech(speech ? std::move(speech) : make_silent_speech_player()),
       console(screen, terminal),
       input(console),
-      game{console, screen, input, files, random, clock, tones, syllables} {}
+      game{console, screen, input, files, random, clock, tones, syllables, *this->speech} {}
 
 }  // namespace trombal
