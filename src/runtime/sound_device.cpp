@@ -59,8 +59,8 @@ struct SoundDevice::State {
   bool stalled() const { return call_started && Clock::now() - *call_started > limits.stall; }
 
   bool holds_speech() const {
-    return held == Source::Speech ||
-           std::any_of(queue.begin(), queue.end(), [](const Segment& s) { return s.source == Source::Speech; });
+    const auto speech = [](const Segment& s) { return s.source == Source::Speech; };
+    return held == Source::Speech || std::any_of(queue.begin(), queue.end(), speech);
   }
 
   // Drops what `source` sent, and what the device holds of it.
@@ -131,10 +131,9 @@ void SoundDevice::State::write_out() {
       continue;
     }
 
-    Segment& front = queue.front();
-    if (front.rate != open_rate) {
+    if (queue.front().rate != open_rate) {
+      const int rate = queue.front().rate;  // the queue may change while the device closes
       close(true);
-      const int rate = front.rate;
       bool opened = false;
       call([&] { opened = device->open(rate); });
       if (opened) {
@@ -144,6 +143,7 @@ void SoundDevice::State::write_out() {
       }
       continue;
     }
+    Segment& front = queue.front();
     const std::size_t available = front.samples.size() - front.taken;
     if (available == 0) {
       if (!front.complete) {
@@ -161,7 +161,8 @@ void SoundDevice::State::write_out() {
     chunk.assign(first, first + static_cast<std::ptrdiff_t>(count));
     front.taken += count;
     if (front.taken >= 16 * kChunk) {  // a long tone stream keeps only what is still to come
-      front.samples.erase(front.samples.begin(), front.samples.begin() + static_cast<std::ptrdiff_t>(front.taken));
+      const auto played = front.samples.begin() + static_cast<std::ptrdiff_t>(front.taken);
+      front.samples.erase(front.samples.begin(), played);
       front.taken = 0;
     }
     held = front.source;

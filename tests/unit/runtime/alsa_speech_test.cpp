@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #ifdef TROMBAL_TEST_ALSA
@@ -53,7 +54,7 @@ SpeechSound sine(double hertz, double seconds) {
   SpeechSound sound{{}, kRate};
   const auto count = static_cast<std::size_t>(seconds * kRate);
   for (std::size_t i = 0; i < count; ++i) {
-    sound.samples.push_back(static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * hertz * i / kRate)));
+    sound.samples.push_back(static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * hertz * i / kRate)));
   }
   return sound;
 }
@@ -130,16 +131,19 @@ TEST_F(AlsaSpeech, SaysTwoWordsInTurnAndACutEndsTheRecordingEarly) {
   EXPECT_EQ(little_endian_at<std::uint32_t>(stream, 24), static_cast<std::uint32_t>(kRate));
   EXPECT_EQ(little_endian_at<std::uint16_t>(stream, 34), 16);  // bits
   Frames heard;
-  for (std::size_t at = 44; at + 1 < stream.size(); at += 2) heard.push_back(little_endian_at<std::int16_t>(stream, at));
+  for (std::size_t at = 44; at + 1 < stream.size(); at += 2) {
+    heard.push_back(little_endian_at<std::int16_t>(stream, at));
+  }
 
   Frames both = first.samples;
   both.insert(both.end(), second.samples.begin(), second.samples.end());
   ASSERT_GE(heard.size(), static_cast<std::size_t>(kCutAt * kRate));
-  EXPECT_TRUE(std::equal(heard.begin(), heard.end(), both.begin(), both.begin() + static_cast<std::ptrdiff_t>(std::min(heard.size(), both.size()))))
-      << "the words were not said whole and in turn";
+  ASSERT_LE(heard.size(), both.size());
+  EXPECT_TRUE(std::equal(heard.begin(), heard.end(), both.begin())) << "the words were not said whole and in turn";
   // After the cut comes only what the pipe, ALSA's buffer and one hand-over
   // held: about 0.2 s, not the rest of the second word.
-  EXPECT_LT(heard.size(), static_cast<std::size_t>((kCutAt + 0.3) * kRate)) << "the word went on after the cut";
+  EXPECT_LT(heard.size(), static_cast<std::size_t>((kCutAt + 0.3) * kRate))
+      << "the word went on after the cut";
 }
 
 enum class Reader { None, StoppedReading };
