@@ -250,6 +250,7 @@ TEST_F(SpeechPlayerTest, HasDeviceAnswersNoWhenTheDeviceDoesNotAnswer) {
 
 // In a child process, since a stop once noted stays noted.
 TEST_F(SpeechPlayerTest, AStopSignalEndsTheWait) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // threads of earlier tests may still run
   log->paced = true;
   make();
   const auto wait_until_stopped = [&] {

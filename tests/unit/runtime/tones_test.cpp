@@ -201,6 +201,7 @@ TEST(StalledSink, DoesNotHoldTheQueuesEnd) {
 // behind a sink that never ticks: HangUp within a fraction of a second. In a
 // child process, since a stop once noted stays noted.
 TEST(StalledSink, AStopSignalEndsTheWaitOfPlayTone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // threads of earlier tests may still run
   const auto wait_until_stopped = [] {
     alarm(3);  // still waiting then: killed
     auto script = std::make_shared<SinkScript>();
