@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 
 namespace trombal {
 
@@ -29,6 +30,7 @@ void quiet_alsa_errors(const char*, int, const char*, int, const char*, ...) {}
 
 constexpr unsigned kLatencyMicroseconds = 30000;  // how far writes may run ahead
 constexpr auto kWaitSlice = milliseconds(10);      // one snd_pcm_wait at most
+constexpr auto kDrainCheck = milliseconds(2);
 
 int milliseconds_until(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
@@ -82,12 +84,12 @@ class AlsaDevice : public PcmDevice {
   void drain(milliseconds limit) override {
     if (pcm_ == nullptr) return;
     const auto deadline = Clock::now() + limit;
-    // Non-blocking, drain only starts the playing out; the state says when
-    // it is over.
-    if (snd_pcm_drain(pcm_) == -EAGAIN) {
-      while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING && Clock::now() < deadline) {
-        if (snd_pcm_wait(pcm_, milliseconds_until(deadline)) < 0) break;
-      }
+    // Non-blocking, drain may only start the playing out (-EAGAIN); the
+    // state says when it is over. A poll would not wait while the buffer
+    // empties, so the check is made every few milliseconds.
+    snd_pcm_drain(pcm_);
+    while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING && Clock::now() < deadline) {
+      std::this_thread::sleep_for(kDrainCheck);
     }
     drop();
   }

@@ -4,7 +4,7 @@
 // device blocks inside ALSA as it opens the FIFO; with a reader that has
 // stopped reading (the FIFO full) it opens, and its writes block. Wrong keys
 // at the menu queue tones on it; menu "c" still ends the program at once,
-// and so does TERM, the terminal given back.
+// and so do TERM, INT and closing the terminal, the terminal given back.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 enum class Reader { None, StoppedReading };
 enum class Config { HomeAsoundrc, ConfigPath };
-enum class End { MenuQuit, Terminate };
+enum class End { MenuQuit, Terminate, Interrupt, TerminalClosed };
 
 struct StallCase {
   const char* name;
@@ -97,13 +97,15 @@ TEST_P(StalledSoundDevice, NeverHoldsTheProgram) {
   ASSERT_TRUE(session.running()) << session.picture();
 
   const auto start = std::chrono::steady_clock::now();
-  if (c.end == End::MenuQuit) {
-    session.send("c");
-  } else {
-    ASSERT_EQ(::kill(session.pid(), SIGTERM), 0);
+  switch (c.end) {
+    case End::MenuQuit: session.send("c"); break;
+    case End::Terminate: ASSERT_EQ(::kill(session.pid(), SIGTERM), 0); break;
+    case End::Interrupt: ASSERT_EQ(::kill(session.pid(), SIGINT), 0); break;
+    case End::TerminalClosed: session.hang_up(); break;
   }
   ASSERT_EQ(session.wait_exit(1s), 0) << "the program is held by the sound device\n" << session.picture();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  if (c.end == End::TerminalClosed) return;
   session.settle();
   EXPECT_TRUE(exiting::terminal_restored(session));
 }
@@ -115,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         StallCase{"no_reader_terminate", Reader::None, Config::ConfigPath, End::Terminate},
         StallCase{"reader_stopped_quit", Reader::StoppedReading, Config::ConfigPath, End::MenuQuit},
         StallCase{"reader_stopped_terminate", Reader::StoppedReading, Config::HomeAsoundrc,
-                  End::Terminate}),
+                  End::Terminate},
+        StallCase{"no_reader_interrupt", Reader::None, Config::ConfigPath, End::Interrupt},
+        StallCase{"reader_stopped_terminal_closed", Reader::StoppedReading, Config::ConfigPath,
+                  End::TerminalClosed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
