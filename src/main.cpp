@@ -13,6 +13,7 @@
 #include "program/services.h"
 #include "runtime/clock.h"
 #include "runtime/standard_streams.h"
+#include "runtime/sound_device.h"
 
 int main(int argc, char** argv) {
   using namespace trombal;
@@ -23,7 +24,10 @@ int main(int argc, char** argv) {
 
     const std::unique_ptr<Terminal> terminal = open_host_terminal();
     SystemClock clock;
-    Services services(*terminal, clock, make_default_audio_sink(), own_installed_data_folder().string(),
+    // One sound device for the tones and any speech, opened only once
+    // something is to be heard.
+    const std::shared_ptr<SoundDevice> sound = make_default_sound_device();
+    Services services(*terminal, clock, make_audio_sink(sound), own_installed_data_folder().string(),
                       command_line.syllable_file);
     ProgramExit exit(services, host_exit_setting(*terminal));
     return exit.end(play(services.game));
