@@ -16,12 +16,13 @@
 int main(int argc, char** argv) {
   using namespace trombal;
   try {
-    const cli::CommandLineOutcome command_line = cli::run_command_line(argc, argv);
+    cli::CommandLineOutcome command_line = cli::run_command_line(argc, argv);
     if (!command_line.play_game) return command_line.exit_status;
 
     const std::unique_ptr<Terminal> terminal = open_host_terminal();
     SystemClock clock;
-    Services services(*terminal, clock, make_default_audio_sink(), own_installed_data_folder().string());
+    Services services(*terminal, clock, make_default_audio_sink(), own_installed_data_folder().string(),
+                      std::move(command_line.speech));
     ProgramExit exit(services, host_exit_setting(*terminal));
     return exit.end(play(services.game));
   } catch (...) {

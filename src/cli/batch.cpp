@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cli/failure.h"
+#include "cli/spoken_words.h"
 #include "cli/word_batch.h"
 #include "files/data_folder.h"
 #include "files/file_names.h"
@@ -101,9 +102,31 @@ std::unique_ptr<SyllableTable> load_table(const Options& options, std::string& s
   return table;
 }
 
+// Each word, a tab and its IPA on a line.
+void write_words_with_ipa(const SyllableChoices& syllables, const Options& options, SeededDraws& draws,
+                          speech::Espeak& espeak, bool utf8, WordOutput& output) {
+  for (std::uint64_t done = 0; done < options.count; ++done) {
+    const std::string word = draw_word(syllables, options.syllables, draws);
+    const std::string ipa = word_ipa(espeak, word, utf8);
+    const std::size_t size = word.size() + 1 + ipa.size() + 1;
+    char* out = output.room(size);
+    std::memcpy(out, word.data(), word.size());
+    out += word.size();
+    *out++ = '\t';
+    std::memcpy(out, ipa.data(), ipa.size());
+    out += ipa.size();
+    *out++ = '\n';
+    output.commit(out);
+  }
+}
+
 }  // namespace
 
 void run_words(const Options& options, bool utf8) {
+  // Before anything else: speech that cannot be had is refused at once.
+  std::unique_ptr<speech::Espeak> espeak;
+  if (options.ipa || options.speak) espeak = open_espeak(options.voice);
+
   std::string shown;
   const std::unique_ptr<SyllableTable> table = load_table(options, shown);
   const SyllableChoices syllables(*table, utf8);
@@ -112,11 +135,29 @@ void run_words(const Options& options, bool utf8) {
                                 " ne contient aucune syllabe : il ne donnerait que des mots vides"};
 
   SeededDraws draws(options.seed ? *options.seed : entropy_seed());
+  // The words are drawn again from this copy to be said.
+  const SeededDraws draws_to_say = draws;
   // A closed pipe is a write that fails with EPIPE, ending the job quietly.
   std::signal(SIGPIPE, SIG_IGN);
   WordOutput output(STDOUT_FILENO);
-  write_words(syllables, options.count, options.syllables, draws, output);
+  if (options.ipa) {
+    write_words_with_ipa(syllables, options, draws, *espeak, utf8, output);
+  } else {
+    write_words(syllables, options.count, options.syllables, draws, output);
+  }
+  // Every word is out before the first is said.
   output.flush();
+
+  if (options.speak) {
+    const std::unique_ptr<SpeechPlayer> player = open_speech_player();
+    SeededDraws replay = draws_to_say;
+    std::uint64_t said = 0;
+    say_words(*espeak, *player, [&]() -> std::optional<std::string> {
+      if (said == options.count) return std::nullopt;
+      ++said;
+      return draw_word(syllables, options.syllables, replay);
+    }, utf8);
+  }
 }
 
 }  // namespace trombal::cli

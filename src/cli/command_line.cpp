@@ -13,6 +13,7 @@
 #include "cli/help.h"
 #include "cli/locale_text.h"
 #include "cli/options.h"
+#include "cli/spoken_words.h"
 #include "cli/word_output.h"
 
 namespace trombal::cli {
@@ -54,8 +55,10 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
   }
   if (options->action == Action::Game) {
     // The game takes the locale its own way: it is left alone on this path.
+    // Speech that cannot be had is refused before the terminal is touched.
     try {
       change_directories(options->directories);
+      if (options->speak) return {true, 0, open_espeak(options->voice)};
     } catch (const CommandFailure& failure) {
       report(failure.message, adopt_user_locale());
       return {false, failure.status};

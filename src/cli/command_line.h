@@ -3,11 +3,16 @@
 // are all done here, before any service of the game is built, so that none
 // of them touches the terminal.
 
+#include <memory>
+
+#include "speech/espeak.h"
+
 namespace trombal::cli {
 
 struct CommandLineOutcome {
   bool play_game;   // true: main runs the game (in the folder -C chose)
   int exit_status;  // otherwise: the status to end with
+  std::unique_ptr<speech::Espeak> speech = nullptr;  // the game's voice, with --speak
 };
 
 // Does what the command line asks, short of playing.

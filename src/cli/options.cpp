@@ -12,7 +12,11 @@
 namespace trombal::cli {
 namespace {
 
-constexpr int seed_option = 256;  // a long option without a letter
+// Long options without a letter.
+constexpr int seed_option = 256;
+constexpr int ipa_option = 257;
+constexpr int speak_option = 258;
+constexpr int voice_option = 259;
 
 constexpr char short_options[] = ":n:s:f:C:hV";  // ':' first: missing values come back as ':'
 
@@ -22,6 +26,9 @@ constexpr option long_options[] = {
     {"seed", required_argument, nullptr, seed_option},
     {"syllable-file", required_argument, nullptr, 'f'},
     {"directory", required_argument, nullptr, 'C'},
+    {"ipa", no_argument, nullptr, ipa_option},
+    {"speak", no_argument, nullptr, speak_option},
+    {"voice", required_argument, nullptr, voice_option},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -105,6 +112,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
   Options options;
   bool words = false;
   std::string needs_words;  // the first option typed that only goes with -n
+  bool voice_given = false;
   Getopt getopt(arguments);
   for (int letter; (letter = getopt.next()) != -1;) {
     const std::string value = optarg ? optarg : "";
@@ -147,6 +155,18 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
         options.syllable_file = value;
         if (needs_words.empty()) needs_words = "-f";
         break;
+      case ipa_option:
+        options.ipa = true;
+        if (needs_words.empty()) needs_words = "--ipa";
+        break;
+      case speak_option:
+        options.speak = true;
+        break;
+      case voice_option:
+        if (value.empty()) return UsageError{"nom de voix vide pour l'option « --voice »"};
+        options.voice = value;
+        voice_given = true;
+        break;
       case ':':
         return UsageError{"l'option " + in_quotes(typed_option(getopt.last(), optopt)) +
                           " demande une valeur"};
@@ -163,6 +183,8 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
     return UsageError{"argument en trop " + in_quotes(operands.front())};
   if (!words && !needs_words.empty())
     return UsageError{"l'option " + in_quotes(needs_words) + " ne sert qu'avec -n"};
+  if (voice_given && !options.ipa && !options.speak)
+    return UsageError{"l'option « --voice » ne sert qu'avec --ipa ou --speak"};
   if (words) options.action = Action::Words;
   return options;
 }

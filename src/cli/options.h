@@ -12,7 +12,7 @@
 namespace trombal::cli {
 
 enum class Action {
-  Game,     // no option but -C: the game itself
+  Game,     // no option but -C (and --speak): the game itself
   Words,    // -n: words on standard output
   Help,     // -h, --help
   Version,  // -V, --version
@@ -36,6 +36,9 @@ struct Options {
   SyllableRange syllables;               // -s
   std::optional<std::uint64_t> seed;     // --seed; none: from the system's entropy
   std::string syllable_file;             // -f; empty: sons.dat, found as the game finds it
+  bool ipa = false;                      // --ipa: each word's pronunciation beside it
+  bool speak = false;                    // --speak: each word said aloud (in the game too)
+  std::string voice = "fr";              // --voice: espeak-ng's voice for both
   bool operator==(const Options&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "console/screen/text_screen.h"
 #include "files/text_files.h"
 #include "game/syllables.h"
+#include "game/word_voice.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
 #include "runtime/tones.h"
@@ -22,6 +23,7 @@ struct GameServices {
   Clock& clock;
   ToneQueue& tones;
   SyllableTable& syllables;  // reloaded by each visit to the word dialogue
+  WordVoice& voice;          // says the words shown, when asked to
 };
 
 }  // namespace trombal

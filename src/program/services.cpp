@@ -1,15 +1,18 @@
 #include "program/services.h"
 
+#include "program/spoken_word_voice.h"
+
 namespace trombal {
 
 Services::Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
-                   std::string installed_data)
+                   std::string installed_data, std::unique_ptr<speech::Espeak> speech)
     : terminal(terminal),
       clock(clock),
       files(std::move(installed_data)),
       tones(std::move(audio)),
       console(screen, terminal),
       input(console),
-      game{console, screen, input, files, random, clock, tones, syllables} {}
+      voice(make_word_voice(std::move(speech), tones)),
+      game{console, screen, input, files, random, clock, tones, syllables, *voice} {}
 
 }  // namespace trombal

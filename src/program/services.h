@@ -4,7 +4,8 @@
 // tests over their own. Each lives as long as this object, and the game
 // sees them all through `game`. `installed_data` is the installed program's
 // data folder for the file slots (see files/data_folder.h), empty when the
-// program is not installed.
+// program is not installed. `speech`, when given, makes the game say its
+// words (--speak).
 
 #include <memory>
 #include <string>
@@ -20,12 +21,13 @@
 #include "runtime/clock.h"
 #include "runtime/random.h"
 #include "runtime/tones.h"
+#include "speech/espeak.h"
 
 namespace trombal {
 
 struct Services {
   Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
-           std::string installed_data = {});
+           std::string installed_data = {}, std::unique_ptr<speech::Espeak> speech = nullptr);
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
@@ -38,6 +40,7 @@ struct Services {
   LineInput input;
   RandomGenerator random;
   SyllableTable syllables;
+  std::unique_ptr<WordVoice> voice;
   GameServices game;
 };
 

@@ -32,7 +32,8 @@ TEST(MainMenu, EveryWrongKeyPlaysItsOwnPairOfTonesAndChangesNothing) {
   RandomGenerator random;
   FixedClock clock;
   SyllableTable syllables;
-  GameServices game{console, screen, input, files, random, clock, tones, syllables};
+  SilentWordVoice voice;
+  GameServices game{console, screen, input, files, random, clock, tones, syllables, voice};
 
   terminal.type(" A");
   terminal.press(KeyEvent::named(Key::Up));

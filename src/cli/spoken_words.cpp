@@ -1,0 +1,71 @@
+#include "cli/spoken_words.h"
+
+#include <unistd.h>
+
+#include <chrono>
+
+#include "cli/failure.h"
+#include "cli/locale_text.h"
+#include "cli/word_output.h"
+
+namespace trombal::cli {
+namespace {
+
+// Beyond a word's own length, how long its saying may take to end.
+constexpr std::chrono::milliseconds saying_margin{2000};
+
+std::string as_utf8(std::string_view word, bool utf8) {
+  return utf8 ? std::string(word) : cp437_for_output(word, true);
+}
+
+std::chrono::milliseconds length_of(const SpeechSound& sound) {
+  const auto rate = static_cast<std::size_t>(sound.sample_rate > 0 ? sound.sample_rate : 1);
+  return std::chrono::milliseconds(sound.samples.size() * 1000 / rate);
+}
+
+}  // namespace
+
+std::unique_ptr<speech::Espeak> open_espeak(std::string_view voice) {
+  try {
+    return std::make_unique<speech::Espeak>(voice);
+  } catch (const speech::SpeechRefusal& refusal) {
+    throw CommandFailure{1, refusal.message};
+  }
+}
+
+std::string word_ipa(speech::Espeak& espeak, std::string_view word, bool utf8) {
+  return message_for_output(espeak.ipa(as_utf8(word, utf8)), utf8);
+}
+
+std::unique_ptr<SpeechPlayer> open_speech_player() {
+  // The sound device's player goes here once it is wired; until then the
+  // words find no device.
+  return make_silent_speech_player();
+}
+
+void say_words(speech::Espeak& espeak, SpeechPlayer& player,
+               const std::function<std::optional<std::string>()>& next_word, bool utf8) {
+  if (!player.has_device()) {
+    // Standard error may be gone too: then nothing more is said.
+    try {
+      write_text(STDERR_FILENO,
+                 message_for_output("trombal: aucun périphérique son : les mots ne sont pas dits\n", utf8));
+    } catch (...) {
+    }
+    return;
+  }
+  std::optional<std::string> word = next_word();
+  if (!word) return;
+  SpeechSound sound = espeak.synthesise(as_utf8(*word, utf8));
+  for (;;) {
+    const std::chrono::milliseconds length = length_of(sound);
+    player.say(std::move(sound));
+    word = next_word();
+    if (word) sound = espeak.synthesise(as_utf8(*word, utf8));
+    // A device that does not finish in time, or a stop signal, ends the
+    // saying.
+    if (!player.wait_until_quiet(length + saying_margin) || !word) return;
+  }
+}
+
+}  // namespace trombal::cli

@@ -1,0 +1,58 @@
+#include "speech/word_speaker.h"
+
+#include "runtime/thread_without_signals.h"
+
+namespace trombal::speech {
+
+WordSpeaker::WordSpeaker(std::unique_ptr<Espeak> espeak, std::unique_ptr<SpeechPlayer> player)
+    : espeak_(std::move(espeak)), player_(std::move(player)) {
+  thread_ = start_thread_without_signals([this] { speak_words(); });
+}
+
+WordSpeaker::~WordSpeaker() {
+  {
+    const std::lock_guard lock(mutex_);
+    ending_ = true;
+    words_.clear();
+    hushed_ = true;
+  }
+  asked_.notify_one();
+  thread_.join();
+  player_->cut();
+}
+
+void WordSpeaker::say(std::string_view word) {
+  {
+    const std::lock_guard lock(mutex_);
+    words_.emplace_back(word);
+  }
+  asked_.notify_one();
+}
+
+void WordSpeaker::hush() {
+  {
+    const std::lock_guard lock(mutex_);
+    words_.clear();
+    hushed_ = true;
+  }
+  player_->cut();
+}
+
+void WordSpeaker::speak_words() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    asked_.wait(lock, [this] { return ending_ || !words_.empty(); });
+    if (ending_) return;
+    const std::string word = std::move(words_.front());
+    words_.pop_front();
+    hushed_ = false;
+    lock.unlock();
+    SpeechSound sound = espeak_->synthesise(word, &hushed_);
+    lock.lock();
+    // A hush that came while the word was being made drops it; one that
+    // comes after say() is the player's to cut.
+    if (!hushed_ && !ending_) player_->say(std::move(sound));
+  }
+}
+
+}  // namespace trombal::speech
