@@ -4,7 +4,9 @@ namespace trombal::cli {
 
 std::string_view help_text() {
   return "Utilisation : trombal [-C DOSSIER]\n"
+         "         ou : trombal [-C DOSSIER] --speak [--voice=VOIX]\n"
          "         ou : trombal [-C DOSSIER] -n N [-s K|MIN-MAX] [--seed S] [-f FICHIER]\n"
+         "                      [--ipa] [--speak] [--voice=VOIX]\n"
          "Invente des mots laids avec les syllabes de sons.dat.\n"
          "Sans option, c'est le jeu, dans le terminal ; avec -n, des mots sur la sortie\n"
          "standard, un par ligne.\n"
@@ -16,16 +18,23 @@ std::string_view help_text() {
          "      --seed=S                 graine du tirage, de 0 à 18446744073709551615 :\n"
          "                               la même graine redonne les mêmes mots\n"
          "  -f, --syllable-file=FICHIER  lit les syllabes dans FICHIER\n"
+         "      --ipa                    écrit la prononciation de chaque mot (API)\n"
+         "      --speak                  dit chaque mot à voix haute (dans le jeu aussi)\n"
+         "      --voice=VOIX             voix d'espeak-ng pour --ipa et --speak (fr)\n"
          "  -h, --help                   affiche cette aide\n"
          "  -V, --version                affiche la version\n"
          "\n"
          "Exemples :\n"
          "  trombal -n 20 -s 2-4         vingt mots de deux à quatre syllabes\n"
          "  trombal -n 5 --seed 42       toujours les cinq mêmes mots\n"
+         "  trombal -n 5 --ipa           cinq mots et leur prononciation\n"
+         "  trombal --speak              le jeu, qui dit ses mots à voix haute\n"
          "  trombal -C ~/mots            le jeu, dans le dossier ~/mots\n"
          "\n"
          "sons.dat et montreur.000 sont lus dans le dossier courant, sinon dans le\n"
-         "dossier de données du programme installé. Plus de détails : man 6 trombal\n";
+         "dossier de données du programme installé. --ipa et --speak demandent\n"
+         "espeak-ng (paquets libespeak-ng1 et espeak-ng-data). Plus de détails :\n"
+         "man 6 trombal\n";
 }
 
 std::string_view version_text() { return "trombal " TROMBAL_VERSION "\n"; }

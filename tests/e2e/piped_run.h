@@ -24,6 +24,8 @@ struct PipedOptions {
   // `head -c` would; 0 reads to the end.
   std::size_t read_at_most = 0;
   std::chrono::milliseconds timeout = 20s;
+  // "NAME=value" entries, set last, over the test's own environment.
+  std::vector<std::string> extra_env;
 };
 
 struct PipedResult {

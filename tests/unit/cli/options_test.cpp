@@ -41,6 +41,13 @@ Options words(std::uint64_t count, SyllableRange range = {}, std::optional<std::
   return options;
 }
 
+Options spoken(Options options, bool ipa, bool speak, std::string voice = "fr") {
+  options.ipa = ipa;
+  options.speak = speak;
+  options.voice = std::move(voice);
+  return options;
+}
+
 UsageError error(std::string message) { return UsageError{std::move(message)}; }
 
 std::ostream& operator<<(std::ostream& out, const OptionsCase& c) { return out << c.name; }
@@ -114,6 +121,19 @@ const OptionsCase cases[] = {
     {"SyllablesWithoutCount", {"-s", "3"}, error("l'option « -s » ne sert qu'avec -n")},
     {"SeedWithoutCount", {"--seed", "3"}, error("l'option « --seed » ne sert qu'avec -n")},
     {"FileWithoutCount", {"-C", "d", "-f", "x"}, error("l'option « -f » ne sert qu'avec -n")},
+
+    // IPA and speech.
+    {"Ipa", {"-n", "5", "--ipa"}, spoken(words(5), true, false)},
+    {"Speak", {"--speak", "-n", "2"}, spoken(words(2), false, true)},
+    {"IpaAndSpeakInAVoice", {"-n", "2", "--ipa", "--speak", "--voice=en-us"}, spoken(words(2), true, true, "en-us")},
+    {"VoiceSeparate", {"-n", "1", "--ipa", "--voice", "de"}, spoken(words(1), true, false, "de")},
+    {"GameSpeaks", {"--speak"}, spoken(Options{}, false, true)},
+    {"GameSpeaksInAVoice", {"-C", "d", "--speak", "--voice=fr-be"}, spoken(game_in({"d"}), false, true, "fr-be")},
+    {"IpaWithoutCount", {"--ipa"}, error("l'option « --ipa » ne sert qu'avec -n")},
+    {"VoiceAlone", {"-n", "1", "--voice=en"}, error("l'option « --voice » ne sert qu'avec --ipa ou --speak")},
+    {"VoiceInTheGameAlone", {"--voice=en"}, error("l'option « --voice » ne sert qu'avec --ipa ou --speak")},
+    {"VoiceEmpty", {"-n", "1", "--ipa", "--voice="}, error("nom de voix vide pour l'option « --voice »")},
+    {"VoiceMissing", {"-n", "1", "--ipa", "--voice"}, error("l'option « --voice » demande une valeur")},
 };
 
 class ParseOptions : public ::testing::TestWithParam<OptionsCase> {};
