@@ -32,9 +32,7 @@ std::string_view help_text() {
          "  trombal -C ~/mots            le jeu, dans le dossier ~/mots\n"
          "\n"
          "sons.dat et montreur.000 sont lus dans le dossier courant, sinon dans le\n"
-         "dossier de données du programme installé. --ipa et --speak demandent\n"
-         "espeak-ng (paquets libespeak-ng1 et espeak-ng-data). Plus de détails :\n"
-         "man 6 trombal\n";
+         "dossier de données du programme installé. Plus de détails : man 6 trombal\n";
 }
 
 std::string_view version_text() { return "trombal " TROMBAL_VERSION "\n"; }
