@@ -47,7 +47,7 @@ void show_word(GameServices& game, const std::string& word) {
   screen.print_line("Le mot est:");
   screen.set_color(colour::light_green);
   screen.print_line(word);
-  game.voice.say(word);
+  say_shown_word(game.voice, game.console, word);
   const std::string key = game.console.read_key();
   game.voice.hush();
   if (key == "+") game.files.write_line(best_words_slot, word);

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "console/console.h"
+
 namespace trombal {
 
 class WordVoice {
@@ -15,12 +17,20 @@ class WordVoice {
   virtual void say(std::string_view word) = 0;
   // Stops whatever is being said; returns at once.
   virtual void hush() = 0;
+  // False for a voice that never says anything.
+  virtual bool speaks() const = 0;
 };
 
 class SilentWordVoice : public WordVoice {
  public:
   void say(std::string_view) override {}
   void hush() override {}
+  bool speaks() const override { return false; }
 };
+
+// Says `word` once the screen that shows it is on the terminal: making the
+// word's sound takes the processor for a while, and must never come before
+// the screen. With a silent voice, nothing at all is done.
+void say_shown_word(WordVoice& voice, Console& console, std::string_view word);
 
 }  // namespace trombal

@@ -21,6 +21,7 @@ class SpokenWordVoice : public WordVoice {
     speaker_.say(text);
   }
   void hush() override { speaker_.hush(); }
+  bool speaks() const override { return true; }
 
  private:
   speech::WordSpeaker speaker_;

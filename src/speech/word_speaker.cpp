@@ -1,8 +1,21 @@
 #include "speech/word_speaker.h"
 
+#include <chrono>
+
 #include "runtime/thread_without_signals.h"
 
 namespace trombal::speech {
+namespace {
+
+// How long a word waits before its sound is made. The screen that shows it
+// is written before it is asked for, but the terminal still has to take
+// that output in; a synthesis started at once takes the processor the
+// terminal's side needs (the pseudo-terminal's flush runs on the writer's
+// processor), and the screen showed a millisecond late on a busy machine.
+// A millisecond is nothing to the ear.
+constexpr std::chrono::milliseconds screen_first{1};
+
+}  // namespace
 
 WordSpeaker::WordSpeaker(std::unique_ptr<Espeak> espeak, std::unique_ptr<SpeechPlayer> player)
     : espeak_(std::move(espeak)), player_(std::move(player)) {
@@ -47,6 +60,7 @@ void WordSpeaker::speak_words() {
     words_.pop_front();
     hushed_ = false;
     lock.unlock();
+    std::this_thread::sleep_for(screen_first);
     SpeechSound sound = espeak_->synthesise(word, &hushed_);
     lock.lock();
     // A hush that came while the word was being made drops it; one that

@@ -37,6 +37,7 @@ class RecordingVoice : public WordVoice {
   explicit RecordingVoice(const ScriptedTerminal& terminal) : terminal_(terminal) {}
   void say(std::string_view word) override { note("say " + std::string(word)); }
   void hush() override { note("hush"); }
+  bool speaks() const override { return true; }
   std::vector<VoiceEvent> events;
 
  private:
