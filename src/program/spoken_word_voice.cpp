@@ -12,7 +12,7 @@ namespace {
 class SpokenWordVoice : public WordVoice {
  public:
   SpokenWordVoice(std::unique_ptr<speech::Espeak> espeak, std::unique_ptr<SpeechPlayer> player)
-      : speaker_(std::move(espeak), std::move(player)) {}
+      : espeak_(std::move(espeak)), speaker_(*espeak_, std::move(player)) {}
 
   void say(std::string_view word) override {
     // espeak-ng reads UTF-8; the game's words are code page 437.
@@ -24,6 +24,7 @@ class SpokenWordVoice : public WordVoice {
   bool speaks() const override { return true; }
 
  private:
+  std::unique_ptr<speech::Espeak> espeak_;  // outlives the speaker's thread
   speech::WordSpeaker speaker_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <espeak-ng/espeak_ng.h>
+#include <signal.h>
 
 #include <cstring>
 
@@ -19,7 +20,6 @@ struct Espeak::Functions {
   decltype(&espeak_TextToPhonemes) text_to_phonemes = nullptr;
   decltype(&espeak_SetSynthCallback) set_synth_callback = nullptr;
   decltype(&espeak_ng_Synthesize) synthesize = nullptr;
-  decltype(&espeak_ng_Terminate) terminate = nullptr;
 };
 
 namespace {
@@ -51,10 +51,29 @@ int gather_samples(short* samples, int count, espeak_EVENT* events) {
   return 0;
 }
 
+// Blocks every signal on the calling thread while it lives, so that the
+// threads the library starts take none: a hang-up, TERM or INT must land on
+// the program's main flow.
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before_);
+  }
+  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 }  // namespace
 
 Espeak::Espeak(std::string_view voice, std::string_view soname) : functions_(std::make_unique<Functions>()) {
   Functions& f = *functions_;
+  const SignalsBlocked blocked;
   const std::string name(soname);
   // RTLD_LOCAL: its symbols serve these look-ups only. Never closed: what
   // may have started threads of its own is not safely unloaded.
@@ -69,7 +88,6 @@ Espeak::Espeak(std::string_view voice, std::string_view soname) : functions_(std
   look_up(f.library, "espeak_TextToPhonemes", f.text_to_phonemes, soname);
   look_up(f.library, "espeak_SetSynthCallback", f.set_synth_callback, soname);
   look_up(f.library, "espeak_ng_Synthesize", f.synthesize, soname);
-  look_up(f.library, "espeak_ng_Terminate", f.terminate, soname);
 
   // The espeak_ng_ calls, not espeak_Initialize: that one prints its
   // failures on standard error itself.
@@ -93,7 +111,9 @@ Espeak::Espeak(std::string_view voice, std::string_view soname) : functions_(std
   f.set_synth_callback(gather_samples);
 }
 
-Espeak::~Espeak() { functions_->terminate(); }
+// espeak_ng_Terminate is not called: in this version it may wait forever
+// for the library's own thread, and the process ends soon after anyway.
+Espeak::~Espeak() = default;
 
 std::string Espeak::ipa(std::string_view text) {
   const std::string copy(text);  // nul-terminated for the library

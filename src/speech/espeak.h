@@ -3,7 +3,7 @@
 // is opened by its soname at run time and its few functions looked up once,
 // so that the game and plain batch mode never load it (it brings some thirty
 // shared libraries with it). espeak-ng keeps its state in globals: one
-// Espeak at a time in a process, used from one thread at a time.
+// Espeak in a process, made once and used from one thread at a time.
 
 #include <atomic>
 #include <memory>

@@ -17,8 +17,8 @@ constexpr std::chrono::milliseconds screen_first{1};
 
 }  // namespace
 
-WordSpeaker::WordSpeaker(std::unique_ptr<Espeak> espeak, std::unique_ptr<SpeechPlayer> player)
-    : espeak_(std::move(espeak)), player_(std::move(player)) {
+WordSpeaker::WordSpeaker(Espeak& espeak, std::unique_ptr<SpeechPlayer> player)
+    : espeak_(espeak), player_(std::move(player)) {
   thread_ = start_thread_without_signals([this] { speak_words(); });
 }
 
@@ -61,7 +61,7 @@ void WordSpeaker::speak_words() {
     hushed_ = false;
     lock.unlock();
     std::this_thread::sleep_for(screen_first);
-    SpeechSound sound = espeak_->synthesise(word, &hushed_);
+    SpeechSound sound = espeak_.synthesise(word, &hushed_);
     lock.lock();
     // A hush that came while the word was being made drops it; one that
     // comes after say() is the player's to cut.

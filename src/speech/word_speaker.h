@@ -19,7 +19,8 @@ namespace trombal::speech {
 
 class WordSpeaker {
  public:
-  WordSpeaker(std::unique_ptr<Espeak> espeak, std::unique_ptr<SpeechPlayer> player);
+  // `espeak` is used by the speaker's thread alone, while the speaker lives.
+  WordSpeaker(Espeak& espeak, std::unique_ptr<SpeechPlayer> player);
   // Hushes and waits for the thread, which stops within one clause.
   ~WordSpeaker();
   WordSpeaker(const WordSpeaker&) = delete;
@@ -35,7 +36,7 @@ class WordSpeaker {
  private:
   void speak_words();
 
-  std::unique_ptr<Espeak> espeak_;
+  Espeak& espeak_;
   std::unique_ptr<SpeechPlayer> player_;
   std::mutex mutex_;
   std::condition_variable asked_;

@@ -27,27 +27,25 @@ TEST(Espeak, AMissingLibraryIsRefusedNamingItsPackage) {
   }
 }
 
-// One Espeak for the whole program: espeak-ng keeps its state in globals.
+// One Espeak for the whole test program, as in the program itself:
+// espeak-ng keeps its state in globals. Made by the first test that needs
+// it and kept to the end of the process.
 class LoadedEspeak : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    try {
-      espeak_ = new Espeak("fr");
-    } catch (const SpeechRefusal& refusal) {
-      refusal_ = refusal.message;
-    }
-  }
-  static void TearDownTestSuite() {
-    delete espeak_;
-    espeak_ = nullptr;
-  }
   void SetUp() override {
+    if (!espeak_ && refusal_.empty()) {
+      try {
+        espeak_ = std::make_unique<Espeak>("fr");
+      } catch (const SpeechRefusal& refusal) {
+        refusal_ = refusal.message;
+      }
+    }
     if (!espeak_) GTEST_SKIP() << refusal_;
   }
   static Espeak& espeak() { return *espeak_; }
 
  private:
-  static inline Espeak* espeak_ = nullptr;
+  static inline std::unique_ptr<Espeak> espeak_;
   static inline std::string refusal_;
 };
 
@@ -91,13 +89,9 @@ class RecordingPlayer : public SpeechPlayer {
   std::mutex& mutex_;
 };
 
-TEST(WordSpeaker, SaysEachWordInTurnAndAHushDropsWhatWaits) {
-  std::unique_ptr<Espeak> espeak;
-  try {
-    espeak = std::make_unique<Espeak>("fr");
-  } catch (const SpeechRefusal& refusal) {
-    GTEST_SKIP() << refusal.message;
-  }
+using WordSpeakerTest = LoadedEspeak;
+
+TEST_F(WordSpeakerTest, SaysEachWordInTurnAndAHushDropsWhatWaits) {
   std::vector<std::string> log;
   std::mutex mutex;
   auto events = [&] {
@@ -108,7 +102,7 @@ TEST(WordSpeaker, SaysEachWordInTurnAndAHushDropsWhatWaits) {
     for (int i = 0; i < 500 && events().size() < count; ++i) std::this_thread::sleep_for(10ms);
   };
   {
-    WordSpeaker speaker(std::move(espeak), std::make_unique<RecordingPlayer>(log, mutex));
+    WordSpeaker speaker(espeak(), std::make_unique<RecordingPlayer>(log, mutex));
     speaker.say("bonjour");
     speaker.say("gronkphoubli");
     wait_for_events(2);
