@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Terminal> terminal = open_host_terminal();
     SystemClock clock;
     Services services(*terminal, clock, make_default_audio_sink(), own_installed_data_folder().string(),
-                      std::move(command_line.speech));
+                      command_line.syllable_file, std::move(command_line.speech));
     ProgramExit exit(services, host_exit_setting(*terminal));
     return exit.end(play(services.game));
   } catch (...) {

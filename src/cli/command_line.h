@@ -4,6 +4,7 @@
 // of them touches the terminal.
 
 #include <memory>
+#include <string>
 
 #include "speech/espeak.h"
 
@@ -12,6 +13,9 @@ namespace trombal::cli {
 struct CommandLineOutcome {
   bool play_game;   // true: main runs the game (in the folder -C chose)
   int exit_status;  // otherwise: the status to end with
+  // For the game: the syllable file given with -f, to read instead of
+  // sons.dat (a host path, taken from the folder -C chose); empty: sons.dat.
+  std::string syllable_file = {};
   std::unique_ptr<speech::Espeak> speech = nullptr;  // the game's voice, with --speak
 };
 

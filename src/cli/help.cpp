@@ -3,8 +3,7 @@
 namespace trombal::cli {
 
 std::string_view help_text() {
-  return "Utilisation : trombal [-C DOSSIER]\n"
-         "         ou : trombal [-C DOSSIER] --speak [--voice=VOIX]\n"
+  return "Utilisation : trombal [-C DOSSIER] [-f FICHIER] [--speak [--voice=VOIX]]\n"
          "         ou : trombal [-C DOSSIER] -n N [-s K|MIN-MAX] [--seed S] [-f FICHIER]\n"
          "                      [--ipa] [--speak] [--voice=VOIX]\n"
          "Invente des mots laids avec les syllabes de sons.dat.\n"
@@ -17,7 +16,7 @@ std::string_view help_text() {
          "                               MIN-MAX : un nombre tiré de MIN à MAX par mot\n"
          "      --seed=S                 graine du tirage, de 0 à 18446744073709551615 :\n"
          "                               la même graine redonne les mêmes mots\n"
-         "  -f, --syllable-file=FICHIER  lit les syllabes dans FICHIER\n"
+         "  -f, --syllable-file=FICHIER  lit les syllabes dans FICHIER, pas sons.dat\n"
          "      --ipa                    écrit la prononciation de chaque mot (API)\n"
          "      --speak                  dit chaque mot à voix haute (dans le jeu aussi)\n"
          "      --voice=VOIX             voix d'espeak-ng pour --ipa et --speak (fr)\n"
@@ -29,7 +28,8 @@ std::string_view help_text() {
          "  trombal -n 5 --seed 42       toujours les cinq mêmes mots\n"
          "  trombal -n 5 --ipa           cinq mots et leur prononciation\n"
          "  trombal --speak              le jeu, qui dit ses mots à voix haute\n"
-         "  trombal -C ~/mots            le jeu, dans le dossier ~/mots\n"
+         "  trombal -C ~/mots            le jeu dans ~/mots (mkdir -p ~/mots d'abord)\n"
+         "  trombal -f /usr/share/games/trombal/sons-fr.dat  le jeu, syllabes françaises\n"
          "\n"
          "sons.dat et montreur.000 sont lus dans le dossier courant, sinon dans le\n"
          "dossier de données du programme installé. Plus de détails : man 6 trombal\n";

@@ -153,7 +153,6 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
       }
       case 'f':
         options.syllable_file = value;
-        if (needs_words.empty()) needs_words = "-f";
         break;
       case ipa_option:
         options.ipa = true;

@@ -1,11 +1,14 @@
 #include "program/services.h"
 
+#include <utility>
+
 #include "program/spoken_word_voice.h"
 
 namespace trombal {
 
 Services::Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
-                   std::string installed_data, std::unique_ptr<speech::Espeak> speech)
+                   std::string installed_data, std::string syllable_file,
+                   std::unique_ptr<speech::Espeak> speech)
     : terminal(terminal),
       clock(clock),
       files(std::move(installed_data)),
@@ -13,6 +16,6 @@ Services::Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> 
       console(screen, terminal),
       input(console),
       voice(make_word_voice(std::move(speech), tones)),
-      game{console, screen, input, files, random, clock, tones, syllables, *voice} {}
+      game{console, screen, input, files, random, clock, tones, syllables, *voice, std::move(syllable_file)} {}
 
 }  // namespace trombal

@@ -4,8 +4,9 @@
 // tests over their own. Each lives as long as this object, and the game
 // sees them all through `game`. `installed_data` is the installed program's
 // data folder for the file slots (see files/data_folder.h), empty when the
-// program is not installed. `speech`, when given, makes the game say its
-// words (--speak).
+// program is not installed. `syllable_file`: a host path that the word
+// game reads instead of sons.dat, empty for sons.dat. `speech`, when given,
+// makes the game say its words (--speak).
 
 #include <memory>
 #include <string>
@@ -27,7 +28,8 @@ namespace trombal {
 
 struct Services {
   Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
-           std::string installed_data = {}, std::unique_ptr<speech::Espeak> speech = nullptr);
+           std::string installed_data = {}, std::string syllable_file = {},
+           std::unique_ptr<speech::Espeak> speech = nullptr);
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 

@@ -18,14 +18,14 @@ using namespace std::chrono_literals;
 struct PipedOptions {
   std::string directory = ".";
   std::string locale = "C.UTF-8";  // LC_ALL
+  // "NAME=value" entries, set last (LOCPATH for a locale of the tests' own).
+  std::vector<std::string> extra_env;
   // Standard output to this file instead of the pipe ("/dev/full").
   std::string stdout_file;
   // Closes the reading end of standard output after this many bytes, as
   // `head -c` would; 0 reads to the end.
   std::size_t read_at_most = 0;
   std::chrono::milliseconds timeout = 20s;
-  // "NAME=value" entries, set last, over the test's own environment.
-  std::vector<std::string> extra_env;
 };
 
 struct PipedResult {
