@@ -7,6 +7,7 @@
 #include "cli/failure.h"
 #include "cli/locale_text.h"
 #include "cli/word_output.h"
+#include "runtime/sound_device.h"
 
 namespace trombal::cli {
 namespace {
@@ -37,11 +38,7 @@ std::string word_ipa(speech::Espeak& espeak, std::string_view word, bool utf8) {
   return message_for_output(espeak.ipa(as_utf8(word, utf8)), utf8);
 }
 
-std::unique_ptr<SpeechPlayer> open_speech_player() {
-  // The sound device's player goes here once it is wired; until then the
-  // words find no device.
-  return make_silent_speech_player();
-}
+std::unique_ptr<SpeechPlayer> open_speech_player() { return make_speech_player(make_default_sound_device()); }
 
 void say_words(speech::Espeak& espeak, SpeechPlayer& player,
                const std::function<std::optional<std::string>()>& next_word, bool utf8) {

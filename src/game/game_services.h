@@ -25,7 +25,7 @@ struct GameServices {
   Clock& clock;
   ToneQueue& tones;
   SyllableTable& syllables;  // reloaded by each visit to the word dialogue
-  WordVoice& voice;          // says the words shown, when asked to
+  WordVoice& voice;          // says the words shown; silent unless asked to speak
   // A host path given on the command line (-f), read instead of sons.dat;
   // empty: sons.dat, as the game finds it.
   std::string syllable_file = {};

@@ -11,8 +11,8 @@ namespace {
 
 class SpokenWordVoice : public WordVoice {
  public:
-  SpokenWordVoice(std::unique_ptr<speech::Espeak> espeak, std::unique_ptr<SpeechPlayer> player)
-      : espeak_(std::move(espeak)), speaker_(*espeak_, std::move(player)) {}
+  SpokenWordVoice(std::unique_ptr<speech::Espeak> espeak, SpeechPlayer& player)
+      : espeak_(std::move(espeak)), speaker_(*espeak_, player) {}
 
   void say(std::string_view word) override {
     // espeak-ng reads UTF-8; the game's words are code page 437.
@@ -30,12 +30,9 @@ class SpokenWordVoice : public WordVoice {
 
 }  // namespace
 
-std::unique_ptr<WordVoice> make_word_voice(std::unique_ptr<speech::Espeak> espeak, ToneQueue& tones) {
+std::unique_ptr<WordVoice> make_word_voice(std::unique_ptr<speech::Espeak> espeak, SpeechPlayer& player) {
   if (!espeak) return std::make_unique<SilentWordVoice>();
-  // The sound device's speech player goes here, beside `tones`, once it is
-  // wired; until then the words are made but not heard.
-  (void)tones;
-  return std::make_unique<SpokenWordVoice>(std::move(espeak), make_silent_speech_player());
+  return std::make_unique<SpokenWordVoice>(std::move(espeak), player);
 }
 
 }  // namespace trombal

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "game/word_voice.h"
-#include "runtime/tones.h"
+#include "runtime/speech_player.h"
 #include "speech/espeak.h"
 
 namespace trombal {
 
-// A voice over `espeak`, or a silent one when `espeak` is null. Its sound
-// shares the device with `tones`.
-std::unique_ptr<WordVoice> make_word_voice(std::unique_ptr<speech::Espeak> espeak, ToneQueue& tones);
+// A voice over `espeak` that says the words on `player`, or a silent one
+// when `espeak` is null. The player outlives the voice.
+std::unique_ptr<WordVoice> make_word_voice(std::unique_ptr<speech::Espeak> espeak, SpeechPlayer& player);
 
 }  // namespace trombal

@@ -17,8 +17,7 @@ constexpr std::chrono::milliseconds screen_first{1};
 
 }  // namespace
 
-WordSpeaker::WordSpeaker(Espeak& espeak, std::unique_ptr<SpeechPlayer> player)
-    : espeak_(espeak), player_(std::move(player)) {
+WordSpeaker::WordSpeaker(Espeak& espeak, SpeechPlayer& player) : espeak_(espeak), player_(player) {
   thread_ = start_thread_without_signals([this] { speak_words(); });
 }
 
@@ -31,7 +30,7 @@ WordSpeaker::~WordSpeaker() {
   }
   asked_.notify_one();
   thread_.join();
-  player_->cut();
+  player_.cut();
 }
 
 void WordSpeaker::say(std::string_view word) {
@@ -48,7 +47,7 @@ void WordSpeaker::hush() {
     words_.clear();
     hushed_ = true;
   }
-  player_->cut();
+  player_.cut();
 }
 
 void WordSpeaker::speak_words() {
@@ -65,7 +64,7 @@ void WordSpeaker::speak_words() {
     lock.lock();
     // A hush that came while the word was being made drops it; one that
     // comes after say() is the player's to cut.
-    if (!hushed_ && !ending_) player_->say(std::move(sound));
+    if (!hushed_ && !ending_) player_.say(std::move(sound));
   }
 }
 

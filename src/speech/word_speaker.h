@@ -19,8 +19,9 @@ namespace trombal::speech {
 
 class WordSpeaker {
  public:
-  // `espeak` is used by the speaker's thread alone, while the speaker lives.
-  WordSpeaker(Espeak& espeak, std::unique_ptr<SpeechPlayer> player);
+  // `espeak` is used by the speaker's thread alone, while the speaker
+  // lives; both it and `player` outlive the speaker.
+  WordSpeaker(Espeak& espeak, SpeechPlayer& player);
   // Hushes and waits for the thread, which stops within one clause.
   ~WordSpeaker();
   WordSpeaker(const WordSpeaker&) = delete;
@@ -37,7 +38,7 @@ class WordSpeaker {
   void speak_words();
 
   Espeak& espeak_;
-  std::unique_ptr<SpeechPlayer> player_;
+  SpeechPlayer& player_;
   std::mutex mutex_;
   std::condition_variable asked_;
   std::deque<std::string> words_;

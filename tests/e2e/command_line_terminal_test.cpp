@@ -49,8 +49,7 @@ class OnlyALine : public ::testing::TestWithParam<Line> {};
 
 TEST_P(OnlyALine, WritesItsLinesAndDrawsNoScreen) {
   SessionOptions options;
-  // Tall enough for the whole help, so that its first line stays in sight.
-  options.rows = 60;
+  options.rows = 60;  // the help is longer than 25 lines: all of it stays in sight
   options.command = {TROMBAL_BINARY};
   options.command.insert(options.command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   Session session(options);

@@ -102,7 +102,8 @@ TEST_F(WordSpeakerTest, SaysEachWordInTurnAndAHushDropsWhatWaits) {
     for (int i = 0; i < 500 && events().size() < count; ++i) std::this_thread::sleep_for(10ms);
   };
   {
-    WordSpeaker speaker(espeak(), std::make_unique<RecordingPlayer>(log, mutex));
+    RecordingPlayer player(log, mutex);
+    WordSpeaker speaker(espeak(), player);
     speaker.say("bonjour");
     speaker.say("gronkphoubli");
     wait_for_events(2);
