@@ -12,8 +12,12 @@
 namespace trombal::cli {
 namespace {
 
-// Beyond a word's own length, how long its saying may take to end.
+// Beyond a group's own length, how long its saying may take to end.
 constexpr std::chrono::milliseconds saying_margin{2000};
+// The silence after each word, so that a list is heard word by word.
+constexpr std::chrono::milliseconds pause_after_word{300};
+// Words made and said at once: some seconds of sound.
+constexpr std::size_t words_queued = 8;
 
 std::string as_utf8(std::string_view word, bool utf8) {
   return utf8 ? std::string(word) : cp437_for_output(word, true);
@@ -51,17 +55,25 @@ void say_words(speech::Espeak& espeak, SpeechPlayer& player,
     }
     return;
   }
-  std::optional<std::string> word = next_word();
-  if (!word) return;
-  SpeechSound sound = espeak.synthesise(as_utf8(*word, utf8));
-  for (;;) {
-    const std::chrono::milliseconds length = length_of(sound);
-    player.say(std::move(sound));
-    word = next_word();
-    if (word) sound = espeak.synthesise(as_utf8(*word, utf8));
+  for (std::optional<std::string> word = next_word(); word;) {
+    // A few words at a time, each followed by its pause, made into one
+    // sound and said as one: the device plays them as one stream, and only
+    // a group's sound is ever held. The next group is made once this one
+    // has been said.
+    SpeechSound group;
+    for (std::size_t queued = 0; word && queued < words_queued; ++queued, word = next_word()) {
+      const SpeechSound sound = espeak.synthesise(as_utf8(*word, utf8));
+      group.sample_rate = sound.sample_rate;
+      group.samples.insert(group.samples.end(), sound.samples.begin(), sound.samples.end());
+      group.samples.resize(group.samples.size() +
+                               static_cast<std::size_t>(sound.sample_rate) * pause_after_word.count() / 1000,
+                           0);
+    }
+    const std::chrono::milliseconds length = length_of(group);
+    player.say(std::move(group));
     // A device that does not finish in time, or a stop signal, ends the
     // saying.
-    if (!player.wait_until_quiet(length + saying_margin) || !word) return;
+    if (!player.wait_until_quiet(length + saying_margin)) return;
   }
 }
 

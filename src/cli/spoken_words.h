@@ -25,9 +25,10 @@ std::string word_ipa(speech::Espeak& espeak, std::string_view word, bool utf8);
 std::unique_ptr<SpeechPlayer> open_speech_player();
 
 // Says each word that `next_word` gives (written as for word_ipa), until it
-// gives none, one after another: the next word is made while one is said.
-// Without a sound device nothing is made and one note goes to standard
-// error. Every wait is bounded by the length of the word being said.
+// gives none, one after another, each followed by a short pause; the words
+// are made and said a few at a time. Without a
+// sound device nothing is made and one note goes to standard error. Every
+// wait is bounded by the length of what is being said.
 void say_words(speech::Espeak& espeak, SpeechPlayer& player,
                const std::function<std::optional<std::string>()>& next_word, bool utf8);
 

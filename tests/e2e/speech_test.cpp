@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -118,6 +123,83 @@ TEST_F(Speech, WithNoSoundDeviceTheWordsAreWrittenAndOneNoteSaysSo) {
   EXPECT_EQ(lines_of(result.out).size(), 3u);
   EXPECT_EQ(result.out, run({"-n", "3", "--seed", "1", "-f", "syl.dat"}).out);
   EXPECT_EQ(result.err, "trombal: aucun périphérique son : les mots ne sont pas dits\n");
+}
+
+// The 16-bit mono samples of a WAV file's data chunk, and its rate; empty
+// when the file is not such a WAV.
+struct Recording {
+  std::vector<std::int16_t> samples;
+  int rate = 0;
+};
+
+Recording read_wav(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto number = [&](std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  Recording recording;
+  if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return recording;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string id = bytes.substr(at, 4);
+    const std::size_t size = number(at + 4, 4);
+    if (id == "fmt ") {
+      if (number(at + 10, 2) != 1 || number(at + 22, 2) != 16) return recording;  // mono, 16 bits
+      recording.rate = static_cast<int>(number(at + 12, 4));
+    } else if (id == "data") {
+      // The file plugin may leave the size unset while it writes: the rest.
+      const std::size_t end = std::min(bytes.size(), at + 8 + (size ? size : bytes.size()));
+      for (std::size_t i = at + 8; i + 1 < end; i += 2)
+        recording.samples.push_back(static_cast<std::int16_t>(number(i, 2)));
+      break;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return recording;
+}
+
+// Stretches of sound, in seconds: 10 ms windows with a sample beyond a
+// whisper, a quiet of less than 150 ms (a stop consonant's closure) left
+// inside a stretch.
+std::vector<std::pair<double, double>> stretches_of_sound(const Recording& recording) {
+  const std::size_t window = static_cast<std::size_t>(recording.rate) / 100;
+  std::vector<std::pair<double, double>> stretches;
+  for (std::size_t start = 0; window > 0 && start + window <= recording.samples.size(); start += window) {
+    bool loud = false;
+    for (std::size_t i = start; i < start + window; ++i) loud = loud || std::abs(recording.samples[i]) > 300;
+    if (!loud) continue;
+    const double from = static_cast<double>(start) / recording.rate;
+    const double to = static_cast<double>(start + window) / recording.rate;
+    if (!stretches.empty() && from - stretches.back().second < 0.15) {
+      stretches.back().second = to;
+    } else {
+      stretches.emplace_back(from, to);
+    }
+  }
+  return stretches;
+}
+
+// ALSA's file plugin in front of its null device: what is said is written
+// to a WAV file, as fast as it comes.
+TEST_F(Speech, ThreeWordsSaidAreThreeStretchesOfSoundWithSilenceBetween) {
+  const fs::path recording = directory_.path() / "paroles.wav";
+  directory_.write("son.conf", "pcm.!default { type file; slave.pcm { type null }; file \"" + recording.string() +
+                                   "\"; format \"wav\" }\n");
+  PipedOptions options;
+  options.extra_env = {"ALSA_CONFIG_PATH=" + (directory_.path() / "son.conf").string()};
+  const PipedResult result =
+      run({"-n", "3", "--speak", "--seed", "1", "-f", std::string(TROMBAL_SOURCE_DIR) + "/data/sons.dat"}, options);
+  ASSERT_EQ(result.status, 0) << result.err;
+  if (result.err.find("aucun périphérique son") != std::string::npos)
+    GTEST_SKIP() << "ALSA's file plugin did not open: " << result.err;
+  EXPECT_EQ(lines_of(result.out).size(), 3u);
+  const Recording sound = read_wav(recording);
+  ASSERT_GT(sound.rate, 0) << "no WAV recording at " << recording;
+  const auto stretches = stretches_of_sound(sound);
+  ASSERT_EQ(stretches.size(), 3u) << "recording of " << sound.samples.size() << " samples";
+  for (const auto& [from, to] : stretches) EXPECT_GE(to - from, 0.2) << from << " s to " << to << " s";
 }
 
 // Data that espeak-ng cannot read: an espeak-ng-data folder without its files.
