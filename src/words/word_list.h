@@ -30,7 +30,9 @@ class WordList {
   explicit WordList(std::vector<std::string> folded);
 
   // Reads a list of one word a line, UTF-8; lines that do not fold are
-  // skipped. Throws WordListError.
+  // skipped. Throws WordListError for a file that is missing, unreadable,
+  // not a regular file (a directory, a FIFO, a device), larger than 256 MB,
+  // with a line beyond 1 MB, or without a single word that folds.
   static WordList read(const std::string& path);
 
   bool contains(std::string_view folded) const { return set_.contains(std::string(folded)); }
