@@ -25,77 +25,101 @@ void WordsAtDistance::add(std::uint32_t word) {
   if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
 }
 
-LetterTrie::LetterTrie(const std::vector<std::string>& words, bool reversed) {
-  // The words' letters side by side, in reading order, and a radix split of
-  // the word indexes by one letter after another, breadth first: the words
-  // of a node are a run of the indexes, its children the runs of each
-  // letter that follows.
-  std::vector<std::uint32_t> starts;
-  std::vector<std::uint8_t> lengths;
-  std::vector<std::uint8_t> letters;
-  std::vector<std::uint32_t> order;
-  for (std::uint32_t k = 0; k < words.size(); ++k) {
-    const std::string& word = words[k];
-    if (!LetterTrie::holds(word)) continue;
-    starts.push_back(static_cast<std::uint32_t>(letters.size()));
-    lengths.push_back(static_cast<std::uint8_t>(word.size()));
-    for (std::size_t i = 0; i < word.size(); ++i)
-      letters.push_back(static_cast<std::uint8_t>(reversed ? word[word.size() - 1 - i] - 'a' : word[i] - 'a'));
-    order.push_back(k);
-  }
-  std::vector<std::uint32_t> entries(order.size());  // into starts, lengths, order
-  std::iota(entries.begin(), entries.end(), 0);
-  std::vector<std::uint32_t> scratch(entries.size());
+namespace {
 
-  struct Run {
-    std::uint32_t node, begin, end, depth;
+// The order of the words read in one direction: a radix sort on their first
+// twelve letters packed in 60 bits, then the rare runs of the same twelve
+// ordered by their whole spelling.
+std::vector<std::uint32_t> reading_order(const std::vector<std::string_view>& words) {
+  constexpr std::size_t packed = 12;
+  struct Entry {
+    std::uint64_t key;
+    std::uint32_t word;
   };
-  std::vector<Run> runs{{0, 0, static_cast<std::uint32_t>(entries.size()), 0}};
-  nodes_.emplace_back();
-  nodes_.reserve(letters.size() / 2);
-  constexpr int ends_here = 26;
-  for (std::size_t r = 0; r < runs.size(); ++r) {
-    const Run run = runs[r];
-    auto letter_at = [&](std::uint32_t entry) {
-      return run.depth < lengths[entry] ? letters[starts[entry] + run.depth] : ends_here;
-    };
-    std::array<std::uint32_t, 27> counts{};
-    for (std::uint32_t e = run.begin; e < run.end; ++e) ++counts[letter_at(entries[e])];
-    // Words that end here first, then the letters in order.
-    std::array<std::uint32_t, 27> next{};
-    next[ends_here] = run.begin;
-    std::uint32_t at = run.begin + counts[ends_here];
-    for (int c = 0; c < 26; ++c) {
-      next[c] = at;
-      at += counts[c];
-    }
-    const std::array<std::uint32_t, 27> begins = next;
-    for (std::uint32_t e = run.begin; e < run.end; ++e) scratch[next[letter_at(entries[e])]++] = entries[e];
-    std::copy(scratch.begin() + run.begin, scratch.begin() + run.end, entries.begin() + run.begin);
-
-    // Repeats in the list are one word: the first index stands for it.
-    if (counts[ends_here] > 0) {
-      std::uint32_t first = order[entries[run.begin]];
-      for (std::uint32_t e = run.begin; e < run.begin + counts[ends_here]; ++e) first = std::min(first, order[entries[e]]);
-      nodes_[run.node].word = static_cast<std::int32_t>(first);
-    }
-    nodes_[run.node].first_child = static_cast<std::uint32_t>(nodes_.size());
-    for (int c = 0; c < 26; ++c) {
-      if (counts[c] == 0) continue;
-      ++nodes_[run.node].child_count;
-      Node child;
-      child.letter = static_cast<std::uint8_t>(c);
-      runs.push_back({static_cast<std::uint32_t>(nodes_.size()), begins[c], begins[c] + counts[c], run.depth + 1});
-      nodes_.push_back(child);
-    }
+  std::vector<Entry> entries(words.size());
+  for (std::uint32_t k = 0; k < words.size(); ++k) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < packed; ++i)
+      key = (key << 5) | (i < words[k].size() ? static_cast<std::uint64_t>(words[k][i] - 'a' + 1) : 0);
+    entries[k] = {key, k};
   }
+  std::vector<Entry> other(entries.size());
+  for (int shift = 0; shift < 60; shift += 10) {
+    std::vector<std::uint32_t> counts(1025, 0);
+    for (const Entry& e : entries) ++counts[((e.key >> shift) & 1023) + 1];
+    for (std::size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+    for (const Entry& e : entries) other[counts[(e.key >> shift) & 1023]++] = e;
+    entries.swap(other);
+  }
+  for (std::size_t begin = 0; begin < entries.size();) {
+    std::size_t end = begin + 1;
+    while (end < entries.size() && entries[end].key == entries[begin].key) ++end;
+    if (end - begin > 1)
+      std::sort(entries.begin() + static_cast<long>(begin), entries.begin() + static_cast<long>(end),
+                [&](const Entry& a, const Entry& b) { return words[a.word] < words[b.word]; });
+    begin = end;
+  }
+  std::vector<std::uint32_t> order(entries.size());
+  for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].word;
+  return order;
+}
+
+}  // namespace
+
+LetterTrie::LetterTrie(const std::vector<std::string>& words, bool reversed) {
+  // The words held, in the trie's reading direction.
+  std::vector<std::string> reversed_words;
+  std::vector<std::string_view> spellings;
+  std::vector<std::uint32_t> indexes;
+  if (reversed) reversed_words.reserve(words.size());
+  for (std::uint32_t k = 0; k < words.size(); ++k) {
+    if (!holds(words[k])) continue;
+    if (reversed) {
+      reversed_words.emplace_back(words[k].rbegin(), words[k].rend());
+      spellings.push_back(reversed_words.back());
+    } else {
+      spellings.push_back(words[k]);
+    }
+    indexes.push_back(k);
+  }
+  std::vector<std::uint32_t> order;
+  if (!std::is_sorted(spellings.begin(), spellings.end())) order = reading_order(spellings);
+
+  // One pass in sorted order: each word shares its first letters with the
+  // word before, and adds a node for each of the rest.
+  nodes_.reserve(spellings.size() * 2 + 1);
+  nodes_.emplace_back();
+  std::vector<std::uint32_t> path{0};  // path[d]: the node at depth d of the last word
+  std::string_view previous;
+  for (std::size_t k = 0; k < spellings.size(); ++k) {
+    const std::uint32_t entry = order.empty() ? static_cast<std::uint32_t>(k) : order[k];
+    const std::string_view word = spellings[entry];
+    std::size_t shared = 0;
+    while (shared < previous.size() && shared < word.size() && previous[shared] == word[shared]) ++shared;
+    for (std::size_t d = path.size() - 1; d > shared; --d)
+      nodes_[path[d]].subtree_end = static_cast<std::uint32_t>(nodes_.size());
+    path.resize(shared + 1);
+    for (std::size_t d = shared; d < word.size(); ++d) {
+      path.push_back(static_cast<std::uint32_t>(nodes_.size()));
+      Node node;
+      node.letter = static_cast<std::uint8_t>(word[d] - 'a');
+      nodes_.push_back(node);
+    }
+    Node& last = nodes_[path.back()];
+    // A repeat of the list is one word: the first index stands for it.
+    const auto index = static_cast<std::int32_t>(indexes[entry]);
+    if (last.word == no_word || index < last.word) last.word = index;
+    previous = word;
+  }
+  for (std::uint32_t node : path) nodes_[node].subtree_end = static_cast<std::uint32_t>(nodes_.size());
+
   // Children come after their parent, so one backward pass sums the rests.
   for (std::size_t k = nodes_.size(); k-- > 0;) {
     Node& node = nodes_[k];
     int shortest = node.word != no_word ? 0 : 255;
     int longest = 0;
     std::uint32_t rest = 0;
-    for (std::uint32_t c = node.first_child; c < node.first_child + node.child_count; ++c) {
+    for (std::uint32_t c = static_cast<std::uint32_t>(k) + 1; c < node.subtree_end; c = nodes_[c].subtree_end) {
       const Node& child = nodes_[c];
       shortest = std::min(shortest, child.shortest_rest + 1);
       longest = std::max(longest, child.longest_rest + 1);
@@ -122,12 +146,12 @@ struct TrieWalk {
   // The children of node, at depth + 1; prefix_met says whether a cut
   // already puts the word's start within the prefix bound.
   void below(std::uint32_t node, int depth, bool prefix_met) {
-    const Node& parent = nodes[node];
+    const std::uint32_t end = nodes[node].subtree_end;
     const int width = m + 1;
     const int* above = &rows[static_cast<std::size_t>(depth * width)];
     int* row = &rows[static_cast<std::size_t>((depth + 1) * width)];
     const int h = bounds.prefix_columns;
-    for (std::uint32_t c = parent.first_child; c < parent.first_child + parent.child_count; ++c) {
+    for (std::uint32_t c = node + 1; c < end; c = nodes[c].subtree_end) {
       const Node& child = nodes[c];
       row[0] = depth + 1;
       int least = row[0];
@@ -165,7 +189,7 @@ struct TrieWalk {
         found.add(static_cast<std::uint32_t>(child.word));
         if (found.full()) return;
       }
-      if (child.child_count > 0) {
+      if (child.subtree_end > c + 1) {
         below(c, depth + 1, met);
         if (found.full()) return;
       }
