@@ -27,22 +27,38 @@ void WordsAtDistance::add(std::uint32_t word) {
 
 namespace {
 
-// The order of the words read in one direction: a radix sort on their first
-// twelve letters packed in 60 bits, then the rare runs of the same twelve
-// ordered by their whole spelling.
-std::vector<std::uint32_t> reading_order(const std::vector<std::string_view>& words) {
-  constexpr std::size_t packed = 12;
-  struct Entry {
-    std::uint64_t key;
-    std::uint32_t word;
-  };
-  std::vector<Entry> entries(words.size());
-  for (std::uint32_t k = 0; k < words.size(); ++k) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < packed; ++i)
-      key = (key << 5) | (i < words[k].size() ? static_cast<std::uint64_t>(words[k][i] - 'a' + 1) : 0);
-    entries[k] = {key, k};
+// The first twelve letters of a word in a reading direction, packed in 60
+// bits with 0 after its end: their order is that of the spellings.
+constexpr std::size_t packed_letters = 12;
+
+struct Spelling {
+  std::string_view word;
+  bool reversed;
+
+  std::size_t size() const { return word.size(); }
+  char operator[](std::size_t i) const { return reversed ? word[word.size() - 1 - i] : word[i]; }
+  bool operator<(const Spelling& other) const {
+    if (!reversed) return word < other.word;
+    return std::lexicographical_compare(word.rbegin(), word.rend(), other.word.rbegin(), other.word.rend());
   }
+  std::uint64_t key() const {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < packed_letters; ++i)
+      key = (key << 5) | (i < size() ? static_cast<std::uint64_t>((*this)[i] - 'a' + 1) : 0);
+    return key;
+  }
+};
+
+struct Entry {
+  std::uint64_t key;
+  std::uint32_t spelling;
+};
+
+// The spellings in order: a radix sort on their packed keys, then the rare
+// runs of the same key ordered by their whole spelling.
+std::vector<Entry> sorted_entries(const std::vector<Spelling>& spellings) {
+  std::vector<Entry> entries(spellings.size());
+  for (std::uint32_t k = 0; k < spellings.size(); ++k) entries[k] = {spellings[k].key(), k};
   std::vector<Entry> other(entries.size());
   for (int shift = 0; shift < 60; shift += 10) {
     std::vector<std::uint32_t> counts(1025, 0);
@@ -56,63 +72,60 @@ std::vector<std::uint32_t> reading_order(const std::vector<std::string_view>& wo
     while (end < entries.size() && entries[end].key == entries[begin].key) ++end;
     if (end - begin > 1)
       std::sort(entries.begin() + static_cast<long>(begin), entries.begin() + static_cast<long>(end),
-                [&](const Entry& a, const Entry& b) { return words[a.word] < words[b.word]; });
+                [&](const Entry& a, const Entry& b) { return spellings[a.spelling] < spellings[b.spelling]; });
     begin = end;
   }
-  std::vector<std::uint32_t> order(entries.size());
-  for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].word;
-  return order;
+  return entries;
+}
+
+// The letters two spellings share at their start, from their keys as far as
+// those go.
+std::size_t shared_start(const Entry& a, const Spelling& sa, const Entry& b, const Spelling& sb) {
+  const std::uint64_t differ = a.key ^ b.key;
+  if (differ != 0) return static_cast<std::size_t>(__builtin_clzll(differ) - 4) / 5;
+  std::size_t shared = std::min({packed_letters, sa.size(), sb.size()});
+  while (shared < sa.size() && shared < sb.size() && sa[shared] == sb[shared]) ++shared;
+  return shared;
 }
 
 }  // namespace
 
 LetterTrie::LetterTrie(const std::vector<std::string>& words, bool reversed) {
-  // The words held, in the trie's reading direction.
-  std::vector<std::string> reversed_words;
-  std::vector<std::string_view> spellings;
+  std::vector<Spelling> spellings;
   std::vector<std::uint32_t> indexes;
-  if (reversed) reversed_words.reserve(words.size());
   for (std::uint32_t k = 0; k < words.size(); ++k) {
     if (!holds(words[k])) continue;
-    if (reversed) {
-      reversed_words.emplace_back(words[k].rbegin(), words[k].rend());
-      spellings.push_back(reversed_words.back());
-    } else {
-      spellings.push_back(words[k]);
-    }
+    spellings.push_back({words[k], reversed});
     indexes.push_back(k);
   }
-  std::vector<std::uint32_t> order;
-  if (!std::is_sorted(spellings.begin(), spellings.end())) order = reading_order(spellings);
+  const std::vector<Entry> entries = sorted_entries(spellings);
 
   // One pass in sorted order: each word shares its first letters with the
   // word before, and adds a node for each of the rest.
   nodes_.reserve(spellings.size() * 2 + 1);
   nodes_.emplace_back();
   std::vector<std::uint32_t> path{0};  // path[d]: the node at depth d of the last word
-  std::string_view previous;
-  for (std::size_t k = 0; k < spellings.size(); ++k) {
-    const std::uint32_t entry = order.empty() ? static_cast<std::uint32_t>(k) : order[k];
-    const std::string_view word = spellings[entry];
-    std::size_t shared = 0;
-    while (shared < previous.size() && shared < word.size() && previous[shared] == word[shared]) ++shared;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const Spelling& word = spellings[entries[k].spelling];
+    const std::size_t shared =
+        k == 0 ? 0 : shared_start(entries[k - 1], spellings[entries[k - 1].spelling], entries[k], word);
     for (std::size_t d = path.size() - 1; d > shared; --d)
       nodes_[path[d]].subtree_end = static_cast<std::uint32_t>(nodes_.size());
     path.resize(shared + 1);
     for (std::size_t d = shared; d < word.size(); ++d) {
       path.push_back(static_cast<std::uint32_t>(nodes_.size()));
       Node node;
-      node.letter = static_cast<std::uint8_t>(word[d] - 'a');
+      node.letter = static_cast<std::uint8_t>(d < packed_letters
+                                                   ? ((entries[k].key >> (5 * (packed_letters - 1 - d))) & 31) - 1
+                                                   : word[d] - 'a');
       nodes_.push_back(node);
     }
     Node& last = nodes_[path.back()];
     // A repeat of the list is one word: the first index stands for it.
-    const auto index = static_cast<std::int32_t>(indexes[entry]);
+    const auto index = static_cast<std::int32_t>(indexes[entries[k].spelling]);
     if (last.word == no_word || index < last.word) last.word = index;
-    previous = word;
   }
   for (std::uint32_t node : path) nodes_[node].subtree_end = static_cast<std::uint32_t>(nodes_.size());
-
   // Children come after their parent, so one backward pass sums the rests.
   for (std::size_t k = nodes_.size(); k-- > 0;) {
     Node& node = nodes_[k];

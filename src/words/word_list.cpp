@@ -7,6 +7,21 @@
 
 namespace trombal::words {
 
+namespace {
+
+// FNV-1a with the finaliser of MurmurHash3, so that linear probing sees
+// well spread slots.
+std::size_t hash_of(std::string_view word) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdULL;
+  hash ^= hash >> 33;
+  return static_cast<std::size_t>(hash);
+}
+
+}  // namespace
+
 std::optional<std::string> fold_word(std::string_view utf8) {
   // Most words are plain ASCII letters: lowered at once.
   if (!utf8.empty() && std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; })) {
@@ -24,8 +39,21 @@ WordList::WordList(std::vector<std::string> folded) : words_(std::move(folded)) 
   // A dictionary comes nearly sorted, and often sorted once folded.
   if (!std::is_sorted(words_.begin(), words_.end())) std::sort(words_.begin(), words_.end());
   words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
-  set_.reserve(words_.size());
-  set_.insert(words_.begin(), words_.end());
+  std::size_t size = 16;
+  while (size < 2 * words_.size()) size *= 2;
+  slots_.assign(size, 0);
+  for (std::size_t k = 0; k < words_.size(); ++k) {
+    std::size_t slot = hash_of(words_[k]) & (size - 1);
+    while (slots_[slot] != 0) slot = (slot + 1) & (size - 1);
+    slots_[slot] = static_cast<std::uint32_t>(k + 1);
+  }
+}
+
+bool WordList::contains(std::string_view folded) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = hash_of(folded) & mask; slots_[slot] != 0; slot = (slot + 1) & mask)
+    if (words_[slots_[slot] - 1] == folded) return true;
+  return false;
 }
 
 namespace {

@@ -4,11 +4,11 @@
 // ligatures spelled out), each once.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace trombal::words {
@@ -35,7 +35,7 @@ class WordList {
   // with a line beyond 1 MB, or without a single word that folds.
   static WordList read(const std::string& path);
 
-  bool contains(std::string_view folded) const { return set_.contains(std::string(folded)); }
+  bool contains(std::string_view folded) const;
 
   // Every word, folded, each once, sorted.
   const std::vector<std::string>& words() const { return words_; }
@@ -43,7 +43,9 @@ class WordList {
 
  private:
   std::vector<std::string> words_;
-  std::unordered_set<std::string> set_;
+  // An open-addressing hash set of the words: index + 1 in words_, 0 for
+  // an empty slot; a power of two of at least twice the words.
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace trombal::words
