@@ -49,16 +49,20 @@ struct Spelling {
   }
 };
 
+// A word in the sort: its key, and its length beside it so that the build
+// reads the spelling itself only beyond the packed letters.
 struct Entry {
   std::uint64_t key;
   std::uint32_t spelling;
+  std::uint32_t length;
 };
 
 // The spellings in order: a radix sort on their packed keys, then the rare
 // runs of the same key ordered by their whole spelling.
 std::vector<Entry> sorted_entries(const std::vector<Spelling>& spellings) {
   std::vector<Entry> entries(spellings.size());
-  for (std::uint32_t k = 0; k < spellings.size(); ++k) entries[k] = {spellings[k].key(), k};
+  for (std::uint32_t k = 0; k < spellings.size(); ++k) entries[k] = {spellings[k].key(), k, static_cast<std::uint32_t>(spellings[k].size())};
+  if (std::is_sorted(spellings.begin(), spellings.end())) return entries;  // a list read forwards
   std::vector<Entry> other(entries.size());
   for (int shift = 0; shift < 60; shift += 10) {
     std::vector<std::uint32_t> counts(1025, 0);
@@ -78,16 +82,6 @@ std::vector<Entry> sorted_entries(const std::vector<Spelling>& spellings) {
   return entries;
 }
 
-// The letters two spellings share at their start, from their keys as far as
-// those go.
-std::size_t shared_start(const Entry& a, const Spelling& sa, const Entry& b, const Spelling& sb) {
-  const std::uint64_t differ = a.key ^ b.key;
-  if (differ != 0) return static_cast<std::size_t>(__builtin_clzll(differ) - 4) / 5;
-  std::size_t shared = std::min({packed_letters, sa.size(), sb.size()});
-  while (shared < sa.size() && shared < sb.size() && sa[shared] == sb[shared]) ++shared;
-  return shared;
-}
-
 }  // namespace
 
 LetterTrie::LetterTrie(const std::vector<std::string>& words, bool reversed) {
@@ -100,39 +94,51 @@ LetterTrie::LetterTrie(const std::vector<std::string>& words, bool reversed) {
   }
   const std::vector<Entry> entries = sorted_entries(spellings);
 
-  // One pass in sorted order: each word shares its first letters with the
-  // word before, and adds a node for each of the rest.
+  // Breadth first over runs of the sorted words: the words of a node are a
+  // run, its children the runs of each letter that follows, in order.
+  auto letter_at = [&](const Entry& entry, std::size_t depth) -> int {
+    if (depth >= entry.length) return -1;
+    if (depth < packed_letters) return static_cast<int>((entry.key >> (5 * (packed_letters - 1 - depth))) & 31) - 1;
+    return spellings[entry.spelling][depth] - 'a';
+  };
+  struct Run {
+    std::uint32_t node, begin, end, depth;
+  };
+  std::vector<Run> runs{{0, 0, static_cast<std::uint32_t>(entries.size()), 0}};
+  runs.reserve(spellings.size() * 2 + 1);
   nodes_.reserve(spellings.size() * 2 + 1);
   nodes_.emplace_back();
-  std::vector<std::uint32_t> path{0};  // path[d]: the node at depth d of the last word
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    const Spelling& word = spellings[entries[k].spelling];
-    const std::size_t shared =
-        k == 0 ? 0 : shared_start(entries[k - 1], spellings[entries[k - 1].spelling], entries[k], word);
-    for (std::size_t d = path.size() - 1; d > shared; --d)
-      nodes_[path[d]].subtree_end = static_cast<std::uint32_t>(nodes_.size());
-    path.resize(shared + 1);
-    for (std::size_t d = shared; d < word.size(); ++d) {
-      path.push_back(static_cast<std::uint32_t>(nodes_.size()));
-      Node node;
-      node.letter = static_cast<std::uint8_t>(d < packed_letters
-                                                   ? ((entries[k].key >> (5 * (packed_letters - 1 - d))) & 31) - 1
-                                                   : word[d] - 'a');
-      nodes_.push_back(node);
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const Run run = runs[r];
+    std::uint32_t at = run.begin;
+    // Words that end here come first; a repeat of the list is one word,
+    // and the first index stands for it.
+    for (; at < run.end && letter_at(entries[at], run.depth) < 0; ++at) {
+      const auto index = static_cast<std::int32_t>(indexes[entries[at].spelling]);
+      Node& node = nodes_[run.node];
+      if (node.word == no_word || index < node.word) node.word = index;
     }
-    Node& last = nodes_[path.back()];
-    // A repeat of the list is one word: the first index stands for it.
-    const auto index = static_cast<std::int32_t>(indexes[entries[k].spelling]);
-    if (last.word == no_word || index < last.word) last.word = index;
+    nodes_[run.node].first_child = static_cast<std::uint32_t>(nodes_.size());
+    while (at < run.end) {
+      const int letter = letter_at(entries[at], run.depth);
+      std::uint32_t end = at + 1;
+      while (end < run.end && letter_at(entries[end], run.depth) == letter) ++end;
+      Node child;
+      child.letter = static_cast<std::uint8_t>(letter);
+      runs.push_back({static_cast<std::uint32_t>(nodes_.size()), at, end, run.depth + 1});
+      nodes_.push_back(child);
+      ++nodes_[run.node].child_count;
+      at = end;
+    }
   }
-  for (std::uint32_t node : path) nodes_[node].subtree_end = static_cast<std::uint32_t>(nodes_.size());
+
   // Children come after their parent, so one backward pass sums the rests.
   for (std::size_t k = nodes_.size(); k-- > 0;) {
     Node& node = nodes_[k];
     int shortest = node.word != no_word ? 0 : 255;
     int longest = 0;
     std::uint32_t rest = 0;
-    for (std::uint32_t c = static_cast<std::uint32_t>(k) + 1; c < node.subtree_end; c = nodes_[c].subtree_end) {
+    for (std::uint32_t c = node.first_child; c < node.first_child + node.child_count; ++c) {
       const Node& child = nodes_[c];
       shortest = std::min(shortest, child.shortest_rest + 1);
       longest = std::max(longest, child.longest_rest + 1);
@@ -159,12 +165,12 @@ struct TrieWalk {
   // The children of node, at depth + 1; prefix_met says whether a cut
   // already puts the word's start within the prefix bound.
   void below(std::uint32_t node, int depth, bool prefix_met) {
-    const std::uint32_t end = nodes[node].subtree_end;
+    const Node& parent = nodes[node];
     const int width = m + 1;
     const int* above = &rows[static_cast<std::size_t>(depth * width)];
     int* row = &rows[static_cast<std::size_t>((depth + 1) * width)];
     const int h = bounds.prefix_columns;
-    for (std::uint32_t c = node + 1; c < end; c = nodes[c].subtree_end) {
+    for (std::uint32_t c = parent.first_child; c < parent.first_child + parent.child_count; ++c) {
       const Node& child = nodes[c];
       row[0] = depth + 1;
       int least = row[0];
@@ -202,7 +208,7 @@ struct TrieWalk {
         found.add(static_cast<std::uint32_t>(child.word));
         if (found.full()) return;
       }
-      if (child.subtree_end > c + 1) {
+      if (child.child_count > 0) {
         below(c, depth + 1, met);
         if (found.full()) return;
       }

@@ -57,14 +57,15 @@ class LetterTrie {
  private:
   static constexpr std::int32_t no_word = -1;
 
-  // The nodes in depth-first order, built in one pass over the words in
-  // sorted order: a node's first child is the next node, and each child's
-  // subtree ends where its next sibling starts.
+  // The nodes breadth first, a node's children side by side (first_child
+  // to first_child + child_count), so that a walk that drops most of them
+  // reads few cache lines.
   struct Node {
-    std::uint32_t subtree_end = 0;   // the index after this node's subtree
+    std::uint32_t first_child = 0;
     std::uint32_t rest_letters = 0;  // bit c: letter 'a' + c occurs in a rest below
     std::int32_t word = no_word;     // the word that ends here
     std::uint8_t letter = 0;         // 0-25
+    std::uint8_t child_count = 0;
     std::uint8_t shortest_rest = 0;  // letters after this node, in the words below
     std::uint8_t longest_rest = 0;
   };
