@@ -185,7 +185,10 @@ struct TrieWalk {
       // The distance through column j is row[j] plus that of the query's
       // rest from j to a word's rest below: at least the difference of
       // their lengths, and at least the query letters the rests never hold.
-      int bound = INT32_MAX;
+      // The first column that keeps the node is enough, once the first
+      // part's bound is known to be kept too.
+      const bool met_above = prefix_met || row[h] <= bounds.prefix_bound;
+      bool within = false;
       int prefix_bound = INT32_MAX;
       int missing = 0;
       int missing_in_prefix = 0;
@@ -198,11 +201,12 @@ struct TrieWalk {
         const int length_gap =
             rest > child.longest_rest ? rest - child.longest_rest
                                       : (child.shortest_rest > rest ? child.shortest_rest - rest : 0);
-        bound = std::min(bound, row[j] + std::max(length_gap, missing));
+        within = within || row[j] + std::max(length_gap, missing) <= bounds.total;
         if (j <= h) prefix_bound = std::min(prefix_bound, row[j] + missing_in_prefix);
+        if (within && (met_above || prefix_bound <= bounds.prefix_bound)) break;
       }
-      if (bound > bounds.total) continue;
-      const bool met = prefix_met || row[h] <= bounds.prefix_bound;
+      if (!within) continue;
+      const bool met = met_above;
       if (!met && prefix_bound > bounds.prefix_bound) continue;
       if (met && child.word >= 0 && row[m] == found.distance) {
         found.add(static_cast<std::uint32_t>(child.word));
