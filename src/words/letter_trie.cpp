@@ -41,27 +41,36 @@ struct Spelling {
     if (!reversed) return word < other.word;
     return std::lexicographical_compare(word.rbegin(), word.rend(), other.word.rbegin(), other.word.rend());
   }
-  std::uint64_t key() const {
+  // Letters from first to first + packed_letters.
+  std::uint64_t key(std::size_t first) const {
     std::uint64_t key = 0;
-    for (std::size_t i = 0; i < packed_letters; ++i)
+    for (std::size_t i = first; i < first + packed_letters; ++i)
       key = (key << 5) | (i < size() ? static_cast<std::uint64_t>((*this)[i] - 'a' + 1) : 0);
     return key;
   }
 };
 
-// A word in the sort: its key, and its length beside it so that the build
-// reads the spelling itself only beyond the packed letters.
+// A word in the sort: its first two dozen letters packed in two keys, and
+// its length beside them, so that the build reads the spelling itself, far
+// away in memory, only for the rare longer words.
 struct Entry {
   std::uint64_t key;
+  std::uint64_t next_key;
   std::uint32_t spelling;
   std::uint32_t length;
+
+  int letter(std::size_t depth) const {
+    const std::uint64_t packed = depth < packed_letters ? key : next_key;
+    return static_cast<int>((packed >> (5 * (packed_letters - 1 - depth % packed_letters))) & 31) - 1;
+  }
 };
 
 // The spellings in order: a radix sort on their packed keys, then the rare
 // runs of the same key ordered by their whole spelling.
 std::vector<Entry> sorted_entries(const std::vector<Spelling>& spellings) {
   std::vector<Entry> entries(spellings.size());
-  for (std::uint32_t k = 0; k < spellings.size(); ++k) entries[k] = {spellings[k].key(), k, static_cast<std::uint32_t>(spellings[k].size())};
+  for (std::uint32_t k = 0; k < spellings.size(); ++k)
+    entries[k] = {spellings[k].key(0), spellings[k].key(packed_letters), k, static_cast<std::uint32_t>(spellings[k].size())};
   if (std::is_sorted(spellings.begin(), spellings.end())) return entries;  // a list read forwards
   std::vector<Entry> other(entries.size());
   for (int shift = 0; shift < 60; shift += 10) {
@@ -76,7 +85,10 @@ std::vector<Entry> sorted_entries(const std::vector<Spelling>& spellings) {
     while (end < entries.size() && entries[end].key == entries[begin].key) ++end;
     if (end - begin > 1)
       std::sort(entries.begin() + static_cast<long>(begin), entries.begin() + static_cast<long>(end),
-                [&](const Entry& a, const Entry& b) { return spellings[a.spelling] < spellings[b.spelling]; });
+                [&](const Entry& a, const Entry& b) {
+                  if (a.next_key != b.next_key) return a.next_key < b.next_key;
+                  return spellings[a.spelling] < spellings[b.spelling];
+                });
     begin = end;
   }
   return entries;
@@ -98,7 +110,7 @@ LetterTrie::LetterTrie(const std::vector<std::string>& words, bool reversed) {
   // run, its children the runs of each letter that follows, in order.
   auto letter_at = [&](const Entry& entry, std::size_t depth) -> int {
     if (depth >= entry.length) return -1;
-    if (depth < packed_letters) return static_cast<int>((entry.key >> (5 * (packed_letters - 1 - depth))) & 31) - 1;
+    if (depth < 2 * packed_letters) return entry.letter(depth);
     return spellings[entry.spelling][depth] - 'a';
   };
   struct Run {

@@ -42,8 +42,13 @@ WordList::WordList(std::vector<std::string> folded) : words_(std::move(folded)) 
   std::size_t size = 16;
   while (size < 2 * words_.size()) size *= 2;
   slots_.assign(size, 0);
+  // The slots are far apart in memory: each is fetched a few words ahead.
+  std::vector<std::size_t> first_slots(words_.size());
+  for (std::size_t k = 0; k < words_.size(); ++k) first_slots[k] = hash_of(words_[k]) & (size - 1);
+  constexpr std::size_t ahead = 16;
   for (std::size_t k = 0; k < words_.size(); ++k) {
-    std::size_t slot = hash_of(words_[k]) & (size - 1);
+    if (k + ahead < words_.size()) __builtin_prefetch(&slots_[first_slots[k + ahead]], 1);
+    std::size_t slot = first_slots[k];
     while (slots_[slot] != 0) slot = (slot + 1) & (size - 1);
     slots_[slot] = static_cast<std::uint32_t>(k + 1);
   }
