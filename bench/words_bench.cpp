@@ -67,12 +67,14 @@ int main(int argc, char** argv) {
     reads.push_back(ms_since(start));
     const auto tries_start = Clock::now();
     const NeighbourSearch search(list);
+    search.count_at_distance_one("a");  // the tries are built at the first search
     tries.push_back(ms_since(tries_start));
     const auto model_start = Clock::now();
     const LetterModel model(std::vector<std::string_view>(list.words().begin(), list.words().end()));
     models.push_back(ms_since(model_start));
     const auto whole_start = Clock::now();
     const Lexicon lexicon(WordList::read(list_path));
+    lexicon.measure("a");  // everything built
     wholes.push_back(ms_since(whole_start));
   }
   auto median = [](std::vector<double> v) {
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
   };
   const WordList list = WordList::read(list_path);
   std::printf("list %s: %zu words after folding\n", list_path.c_str(), list.size());
-  std::printf("load, median of 5: read and fold %.1f ms, tries %.1f ms, letter model %.1f ms; Lexicon whole %.1f ms\n",
+  std::printf("load, median of 5: read, fold and hash set %.1f ms; tries %.1f ms, letter model %.1f ms (both at first use);"
+              " all of it and one word measured %.1f ms\n",
               median(reads), median(tries), median(models), median(wholes));
 
   std::vector<std::string> queries;
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const NeighbourSearch search(list);
+  search.count_at_distance_one("a");
   std::vector<Neighbourhood> fast(queries.size()), plain(queries.size());
   auto start = Clock::now();
   for (std::size_t k = 0; k < queries.size(); ++k) fast[k] = search.neighbourhood(queries[k]);

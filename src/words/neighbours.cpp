@@ -21,11 +21,19 @@ int levenshtein(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-NeighbourSearch::NeighbourSearch(const WordList& list)
-    : list_(list), forwards_(list.words(), false), backwards_(list.words(), true) {
-  for (std::uint32_t k = 0; k < list.words().size(); ++k)
-    if (!LetterTrie::holds(list.words()[k])) outside_tries_.push_back(k);
-  for (const std::string& word : list.words()) longest_word_ = std::max(longest_word_, word.size());
+NeighbourSearch::NeighbourSearch(const WordList& list) : list_(list) {}
+
+const NeighbourSearch::Tries& NeighbourSearch::tries() const {
+  std::call_once(built_, [this] {
+    const std::vector<std::string>& words = list_.words();
+    auto tries = std::make_unique<Tries>(Tries{LetterTrie(words, false), LetterTrie(words, true), {}, 0});
+    for (std::uint32_t k = 0; k < words.size(); ++k) {
+      if (!LetterTrie::holds(words[k])) tries->outside.push_back(k);
+      tries->longest_word = std::max(tries->longest_word, words[k].size());
+    }
+    tries_ = std::move(tries);
+  });
+  return *tries_;
 }
 
 // A word within distance d of the query, cut where the query is cut into a
@@ -37,15 +45,16 @@ NeighbourSearch::NeighbourSearch(const WordList& list)
 // which prunes far more than the total bound alone; the larger share of the
 // bound goes to the backward walk, whose pruning by the first part proved
 // the stronger on the French list.
-std::vector<std::uint32_t> NeighbourSearch::ring(std::string_view folded, int distance, std::size_t wanted) const {
+std::vector<std::uint32_t> NeighbourSearch::ring(const Tries& tries, std::string_view folded, int distance,
+                                                 std::size_t wanted) const {
   WordsAtDistance found{distance, wanted, {}};
   const int m = static_cast<int>(folded.size());
   const int first_part = m / 2;
   const int forward_share = (distance - 1) / 2;
-  forwards_.walk(folded, {distance, first_part, forward_share}, found);
+  tries.forwards.walk(folded, {distance, first_part, forward_share}, found);
   const std::string reversed(folded.rbegin(), folded.rend());
-  backwards_.walk(reversed, {distance, m - first_part, distance - 1 - forward_share}, found);
-  for (std::uint32_t k : outside_tries_) {
+  tries.backwards.walk(reversed, {distance, m - first_part, distance - 1 - forward_share}, found);
+  for (std::uint32_t k : tries.outside) {
     if (found.full()) break;
     if (levenshtein(folded, list_.words()[k]) == distance) found.add(k);
   }
@@ -53,7 +62,7 @@ std::vector<std::uint32_t> NeighbourSearch::ring(std::string_view folded, int di
 }
 
 int NeighbourSearch::count_at_distance_one(std::string_view folded) const {
-  return static_cast<int>(ring(folded, 1, SIZE_MAX).size());
+  return static_cast<int>(ring(tries(), folded, 1, SIZE_MAX).size());
 }
 
 double NeighbourSearch::old20(std::string_view folded) const { return neighbourhood(folded).old20; }
@@ -69,9 +78,10 @@ Neighbourhood NeighbourSearch::neighbourhood(std::string_view folded) const {
   std::size_t have = std::min<std::size_t>(static_cast<std::size_t>(result.at_distance_one), nearest);
   double sum = static_cast<double>(have);
   // No word lies further than the longer of the two.
-  const int farthest = static_cast<int>(std::max(folded.size(), longest_word_));
+  const Tries& built = tries();
+  const int farthest = static_cast<int>(std::max(folded.size(), built.longest_word));
   for (int distance = 2; have < nearest && distance <= farthest; ++distance) {
-    const std::size_t found = ring(folded, distance, nearest - have).size();
+    const std::size_t found = ring(built, folded, distance, nearest - have).size();
     have += found;
     sum += static_cast<double>(found) * distance;
   }

@@ -11,6 +11,8 @@
 // against and that bench/neighbours_bench times it against.
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +34,9 @@ struct Neighbourhood {
 
 class NeighbourSearch {
  public:
-  // Builds the tries; keeps a reference to the list, which must outlive the
-  // search.
+  // Keeps a reference to the list, which must outlive the search. The
+  // tries are built at the first search (once, even from several threads),
+  // so that a list used only to look words up does not pay for them.
   explicit NeighbourSearch(const WordList& list);
 
   // How many words of the list lie at distance exactly 1.
@@ -47,14 +50,22 @@ class NeighbourSearch {
   Neighbourhood neighbourhood(std::string_view folded) const;
 
  private:
+  struct Tries {
+    LetterTrie forwards;
+    LetterTrie backwards;
+    std::vector<std::uint32_t> outside;  // words the tries cannot hold, measured one by one
+    std::size_t longest_word = 0;
+  };
+
+  const Tries& tries() const;
+
   // The distinct words at exactly distance, up to wanted of them.
-  std::vector<std::uint32_t> ring(std::string_view folded, int distance, std::size_t wanted) const;
+  std::vector<std::uint32_t> ring(const Tries& tries, std::string_view folded, int distance,
+                                  std::size_t wanted) const;
 
   const WordList& list_;
-  LetterTrie forwards_;
-  LetterTrie backwards_;
-  std::vector<std::uint32_t> outside_tries_;  // words the tries cannot hold, measured one by one
-  std::size_t longest_word_ = 0;
+  mutable std::once_flag built_;
+  mutable std::unique_ptr<const Tries> tries_;
 };
 
 }  // namespace trombal::words
