@@ -8,7 +8,7 @@
 // ring by ring (distance 1, 2, ...) until it has the 20 nearest; each walk
 // prunes by the table's row and by what the words below a node can still
 // be. levenshtein is the plain dynamic programme that the search is tested
-// against and that bench/neighbours_bench times it against.
+// against and that bench/words_bench times it against.
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
 // The real words of a language as the filters and measures see them: each
 // word of a word list folded to the letters a-z (case and accents dropped,
-// ligatures spelled out), each once.
+// ligatures spelled out), each once, sorted, with a hash set to look them
+// up. The list is read within bounds (text_file.h).
 
 #include <cstddef>
 #include <cstdint>
