@@ -232,14 +232,164 @@ struct TrieWalk {
   }
 };
 
+
+// The same walk for a query of at most 15 letters, the whole row of the
+// table in one vector of 16 byte lanes (lane j for column j): a node costs
+// a few dozen vector operations instead of a loop over the columns. Cells
+// are capped at `cap`, which keeps them in a byte and changes nothing at
+// or below a bound under the cap: each step is monotone, so the capped
+// table is the true one cut at cap.
+using Lanes = std::uint8_t __attribute__((vector_size(16)));
+
+constexpr int vector_columns = 16;
+constexpr std::uint8_t cap = 100;
+
+// Lane j takes lane j - k (or fill below k): a byte shift, then the fill.
+template <int k>
+Lanes from_below(Lanes v, std::uint8_t fill) {
+  const Lanes zero = {};
+  static_assert(k == 1 || k == 2 || k == 4 || k == 8);
+  Lanes shifted;
+  if constexpr (k == 1)
+    shifted = __builtin_shufflevector(v, zero, 16, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14);
+  else if constexpr (k == 2)
+    shifted = __builtin_shufflevector(v, zero, 16, 16, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13);
+  else if constexpr (k == 4)
+    shifted = __builtin_shufflevector(v, zero, 16, 16, 16, 16, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);
+  else
+    shifted = __builtin_shufflevector(v, zero, 16, 16, 16, 16, 16, 16, 16, 16, 0, 1, 2, 3, 4, 5, 6, 7);
+  Lanes filler = {};
+  for (int lane = 0; lane < k; ++lane) filler[lane] = fill;
+  return shifted | filler;
+}
+
+// Lane j takes lane j + k (or 0 above).
+template <int k>
+Lanes from_above(Lanes v) {
+  const Lanes zero = {};
+  static_assert(k == 1 || k == 2 || k == 4 || k == 8);
+  if constexpr (k == 1)
+    return __builtin_shufflevector(v, zero, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+  else if constexpr (k == 2)
+    return __builtin_shufflevector(v, zero, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16);
+  else if constexpr (k == 4)
+    return __builtin_shufflevector(v, zero, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16, 16, 16);
+  else
+    return __builtin_shufflevector(v, zero, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16, 16, 16, 16, 16, 16, 16);
+}
+
+Lanes lanes_min(Lanes a, Lanes b) { return a < b ? a : b; }
+Lanes lanes_max(Lanes a, Lanes b) { return a > b ? a : b; }
+Lanes splat(int value) {
+  const auto v = static_cast<std::uint8_t>(value);
+  return Lanes{v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v};
+}
+
+std::uint8_t least_lane(Lanes v) {
+  v = lanes_min(v, from_above<8>(v) | Lanes{0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255});
+  v = lanes_min(v, from_above<4>(v) | Lanes{0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255});
+  v = lanes_min(v, from_above<2>(v) | Lanes{0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255});
+  v = lanes_min(v, from_above<1>(v) | Lanes{0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255});
+  return v[0];
+}
+
+template <typename Node>
+struct VectorWalk {
+  const std::vector<Node>& nodes;
+  const WalkBounds& bounds;
+  WordsAtDistance& found;
+  std::vector<Lanes>& rows;        // rows[d]: the row at depth d
+  Lanes shifted_query;             // lane j: letter j - 1 of the query (lane 0 none)
+  Lanes rests;                     // lane j: m - j
+  Lanes outside;                   // 255 in the lanes past column m
+  Lanes outside_prefix;            // 255 in the lanes past column h
+  std::array<std::uint16_t, 27> positions{};  // bit j: the query's letter j is this letter
+  std::uint32_t query_letters = 0;               // bit c: the query holds letter c
+  int m;
+
+  void below(std::uint32_t node, int depth, bool prefix_met) {
+    const Node& parent = nodes[node];
+    const Lanes above = rows[static_cast<std::size_t>(depth)];
+    const int h = bounds.prefix_columns;
+    const Lanes one = splat(1);
+    const Lanes capped = splat(cap);
+    // The same for every child: the cell from above, and from the diagonal.
+    const Lanes from_top = above + one;
+    const Lanes diagonal = from_below<1>(above, cap);
+    for (std::uint32_t c = parent.first_child; c < parent.first_child + parent.child_count; ++c) {
+      const Node& child = nodes[c];
+      const Lanes differs = (shifted_query != splat(child.letter)) & one;
+      Lanes row = lanes_min(from_top, diagonal + differs);
+      row = lanes_min(row, from_below<1>(row, cap) + splat(1));
+      row = lanes_min(row, from_below<2>(row, cap) + splat(2));
+      row = lanes_min(row, from_below<4>(row, cap) + splat(4));
+      row = lanes_min(row, from_below<8>(row, cap) + splat(8));
+      row = lanes_min(row, capped);
+
+      // The bound over the columns, as in TrieWalk: the lengths' gap and the
+      // query letters that no rest below holds.
+      std::uint32_t absent = 0;
+      for (std::uint32_t letters = query_letters & ~child.rest_letters; letters != 0; letters &= letters - 1)
+        absent |= positions[static_cast<std::size_t>(__builtin_ctz(letters))];
+      const Lanes bits = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+      const Lanes low_half = {255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0};
+      const Lanes spread = (splat(static_cast<int>(absent & 0xFF)) & low_half) | (splat(static_cast<int>(absent >> 8)) & ~low_half);
+      Lanes missing = ((spread & bits) != 0) & one;  // lane j: letter j is absent
+      missing += from_above<1>(missing);
+      missing += from_above<2>(missing);
+      missing += from_above<4>(missing);
+      missing += from_above<8>(missing);  // lane j: absent letters from j on
+      const Lanes longest = splat(child.longest_rest);
+      const Lanes shortest = splat(child.shortest_rest);
+      const Lanes gap =
+          lanes_min((lanes_max(rests, longest) - longest) + (lanes_max(shortest, rests) - rests), capped);
+      const Lanes bound = row + lanes_max(gap, missing);
+      if (least_lane(bound | outside) > bounds.total) continue;
+      const bool met = prefix_met || row[h] <= bounds.prefix_bound;
+      if (!met) {
+        const Lanes prefix = row + (missing - splat(missing[h]));
+        if (least_lane(prefix | outside_prefix) > bounds.prefix_bound) continue;
+      }
+      if (met && child.word >= 0 && row[m] == found.distance) {
+        found.add(static_cast<std::uint32_t>(child.word));
+        if (found.full()) return;
+      }
+      if (child.child_count > 0) {
+        rows[static_cast<std::size_t>(depth + 1)] = row;
+        below(c, depth + 1, met);
+        if (found.full()) return;
+      }
+    }
+  }
+};
+
 }  // namespace
 
 void LetterTrie::walk(std::string_view query, const WalkBounds& bounds, WordsAtDistance& found) const {
   if (found.full()) return;
+  const int m = static_cast<int>(query.size());
+  if (m < vector_columns && bounds.total < cap - vector_columns) {
+    std::vector<Lanes> rows(longest_word + 2);
+    VectorWalk<Node> walk{nodes_, bounds, found, rows, {}, {}, {}, {}, {}, 0, m};
+    for (int j = 0; j < vector_columns; ++j) {
+      const auto lane = static_cast<std::size_t>(j);
+      rows[0][lane] = static_cast<std::uint8_t>(std::min(j, static_cast<int>(cap)));
+      walk.shifted_query[lane] = j >= 1 && j <= m ? static_cast<std::uint8_t>(letter_of(query[lane - 1])) : 255;
+      walk.rests[lane] = static_cast<std::uint8_t>(j <= m ? m - j : 0);
+      walk.outside[lane] = j <= m ? 0 : 255;
+      walk.outside_prefix[lane] = j <= bounds.prefix_columns ? 0 : 255;
+    }
+    for (int j = 0; j < m; ++j) {
+      const int letter = letter_of(query[static_cast<std::size_t>(j)]);
+      walk.query_letters |= 1U << letter;
+      walk.positions[static_cast<std::size_t>(letter)] |= static_cast<std::uint16_t>(1U << j);
+    }
+    walk.below(0, 0, bounds.prefix_columns <= bounds.prefix_bound);
+    return;
+  }
   std::vector<int> letters;
   letters.reserve(query.size());
   for (char c : query) letters.push_back(letter_of(c));
-  const int m = static_cast<int>(query.size());
   std::vector<int> rows((longest_word + 2) * (query.size() + 1));
   std::iota(rows.begin(), rows.begin() + m + 1, 0);
   TrieWalk<Node> walk{nodes_, letters, bounds, found, rows, m};

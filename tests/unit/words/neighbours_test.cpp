@@ -83,7 +83,8 @@ TEST(NeighbourSearch, GivesTheHandWorkedMeasuresOfATinyList) {
 }
 
 // Random words over a few letters, so that near words are common, and
-// queries of every length from 1 to 14, some of them words of the list.
+// queries of every length from 1 to 20 (the walk takes another path beyond
+// 15 letters), some of them words of the list.
 TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnRandomWords) {
   pcg32 random(2026);
   auto random_word = [&](int longest, const char* alphabet) {
@@ -99,7 +100,7 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnRandomWords) {
   const WordList list(words);
   const NeighbourSearch search(list);
   for (int k = 0; k < 300; ++k) {
-    const std::string query = k % 5 == 0 ? words[static_cast<std::size_t>(k)] : random_word(14, "abcdeilnorstuz");
+    const std::string query = k % 5 == 0 ? words[static_cast<std::size_t>(k)] : random_word(20, "abcdeilnorstuz");
     const Neighbourhood expected = reference(list, query);
     const Neighbourhood found = search.neighbourhood(query);
     ASSERT_EQ(found.at_distance_one, expected.at_distance_one) << query;
