@@ -1,8 +1,14 @@
 #include "words/neighbours.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <csignal>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace trombal::words {
 
@@ -23,10 +29,51 @@ int levenshtein(std::string_view a, std::string_view b) {
 
 NeighbourSearch::NeighbourSearch(const WordList& list) : list_(list) {}
 
+namespace {
+
+// The backward trie, built on a helper thread while the caller builds the
+// forward one: the thread takes none of the process's asynchronous
+// signals, so that a stop signal still lands on the caller (faults of its
+// own code still reach it). Built here when no thread starts.
+class BackwardBuild {
+ public:
+  explicit BackwardBuild(const std::vector<std::string>& words) : words_(words) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP}) sigdelset(&all, fault);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    try {
+      thread_ = std::thread([this] { trie_.emplace(words_, true); });
+    } catch (const std::system_error&) {
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  }
+  ~BackwardBuild() {
+    if (thread_.joinable()) thread_.join();
+  }
+  BackwardBuild(const BackwardBuild&) = delete;
+  BackwardBuild& operator=(const BackwardBuild&) = delete;
+
+  LetterTrie take() {
+    if (thread_.joinable()) thread_.join();
+    if (!trie_) trie_.emplace(words_, true);
+    return std::move(*trie_);
+  }
+
+ private:
+  const std::vector<std::string>& words_;
+  std::optional<LetterTrie> trie_;
+  std::thread thread_;
+};
+
+}  // namespace
+
 const NeighbourSearch::Tries& NeighbourSearch::tries() const {
   std::call_once(built_, [this] {
     const std::vector<std::string>& words = list_.words();
-    auto tries = std::make_unique<Tries>(Tries{LetterTrie(words, false), LetterTrie(words, true), {}, 0});
+    BackwardBuild backwards(words);
+    LetterTrie forwards(words, false);
+    auto tries = std::make_unique<Tries>(Tries{std::move(forwards), backwards.take(), {}, 0});
     for (std::uint32_t k = 0; k < words.size(); ++k) {
       if (!LetterTrie::holds(words[k])) tries->outside.push_back(k);
       tries->longest_word = std::max(tries->longest_word, words[k].size());

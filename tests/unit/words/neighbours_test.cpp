@@ -1,6 +1,9 @@
 #include "words/neighbours.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <csignal>
 
 #include <pcg_random.hpp>
 
@@ -106,6 +109,22 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnRandomWords) {
     ASSERT_EQ(found.at_distance_one, expected.at_distance_one) << query;
     ASSERT_DOUBLE_EQ(found.old20, expected.old20) << query;
   }
+}
+
+// The first search builds the backward trie on a helper thread with the
+// asynchronous signals blocked; the caller's own mask is left as it was.
+TEST(NeighbourSearch, LeavesTheCallersSignalMaskAsItWas) {
+  sigset_t before, after;
+  sigemptyset(&before);
+  sigaddset(&before, SIGUSR2);
+  ASSERT_EQ(pthread_sigmask(SIG_SETMASK, &before, nullptr), 0);
+  const WordList list({"chat", "chats", "rat"});
+  EXPECT_EQ(NeighbourSearch(list).count_at_distance_one("chat"), 1);
+  ASSERT_EQ(pthread_sigmask(SIG_SETMASK, nullptr, &after), 0);
+  EXPECT_TRUE(sigismember(&after, SIGUSR2));
+  EXPECT_FALSE(sigismember(&after, SIGTERM));
+  sigemptyset(&before);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnASliceOfTheFrenchList) {
