@@ -70,7 +70,8 @@ TEST(NeighbourSearch, GivesTheHandWorkedMeasuresOfATinyList) {
     int at_one;
     double old20;
   };
-  const Case cases[] = {{"chat", 5, 10.0 / 7}, {"chit", 2, 15.0 / 8}, {"zzzz", 0, 35.0 / 8}};
+  // The empty word is as far from each word as its length.
+  const Case cases[] = {{"chat", 5, 10.0 / 7}, {"chit", 2, 15.0 / 8}, {"zzzz", 0, 35.0 / 8}, {"", 0, 33.0 / 8}};
   for (const Case& c : cases) {
     EXPECT_EQ(search.count_at_distance_one(c.word), c.at_one) << c.word;
     EXPECT_DOUBLE_EQ(search.old20(c.word), c.old20) << c.word;
