@@ -13,7 +13,6 @@ constexpr int other_byte = 26;
 
 int letter_of(char c) { return c >= 'a' && c <= 'z' ? c - 'a' : other_byte; }
 
-
 }  // namespace
 
 bool LetterTrie::holds(std::string_view word) {
@@ -27,8 +26,8 @@ void WordsAtDistance::add(std::uint32_t word) {
 
 namespace {
 
-// The first twelve letters of a word in a reading direction, packed in 60
-// bits with 0 after its end: their order is that of the spellings.
+// A word's letters in a reading direction, twelve at a time packed in 60
+// bits with 0 after its end: the keys' order is that of the spellings.
 constexpr std::size_t packed_letters = 12;
 
 struct Spelling {

@@ -35,8 +35,10 @@ struct Neighbourhood {
 class NeighbourSearch {
  public:
   // Keeps a reference to the list, which must outlive the search. The
-  // tries are built at the first search (once, even from several threads),
-  // so that a list used only to look words up does not pay for them.
+  // tries are built at the first search (once, even from several threads;
+  // the backward one on a short-lived helper thread that takes no
+  // asynchronous signal), so that a list used only to look words up does
+  // not pay for them.
   explicit NeighbourSearch(const WordList& list);
 
   // How many words of the list lie at distance exactly 1.
