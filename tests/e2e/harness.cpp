@@ -379,6 +379,25 @@ std::optional<termios> Session::terminal_modes() const {
   return modes;
 }
 
+bool Session::set_terminal_modes(const termios& modes) {
+  return master_fd_ >= 0 && ::tcsetattr(master_fd_, TCSANOW, &modes) == 0;
+}
+
+void Session::write_from_outside(std::string_view bytes) {
+  if (master_fd_ < 0) return;
+  const char* name = ::ptsname(master_fd_);
+  if (name == nullptr) return;
+  const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written <= 0) break;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  ::close(fd);
+  pump(50ms);
+}
+
 std::string Session::file(std::string_view name) const {
   return trombal::testing::read_bytes(std::filesystem::path(options_.working_directory) / name);
 }

@@ -162,6 +162,12 @@ class Session {
   void hang_up();
   // The terminal's modes as the program left them; nullopt after hang_up().
   std::optional<termios> terminal_modes() const;
+  // Sets the terminal's modes from outside, as a shell does while the
+  // program is stopped; false when they cannot be set.
+  bool set_terminal_modes(const termios& modes);
+  // Writes bytes to the terminal's screen from outside the program, as
+  // another program on the same terminal (a shell) does.
+  void write_from_outside(std::string_view bytes);
 
  private:
   struct Callbacks;

@@ -95,7 +95,7 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool u
       depth_ = ColourDepth::Eight;
   }
   shapes_cursor_ = !caps::cursor_style(style_default).empty();
-  bell_ = caps::string_capability("bel");
+  bell_ = caps::sendable_capability("bel");
   if (bell_.empty()) bell_ = "\a";
   curs_set(0);
   // Out goes what newterm queued (smcup among it), then the way back to the
@@ -131,9 +131,11 @@ void CursesTerminal::set_raw_input() {
 }
 
 void CursesTerminal::arm_emergency_restore() {
-  std::string reset = caps::string_capability("sgr0") + caps::string_capability("cnorm");
+  std::string reset = caps::sendable_capability("sgr0") + caps::sendable_capability("cnorm");
   reset += caps::cursor_style(style_default) + "\r\n";
-  terminal_signals::arm_emergency_restore(fd_, saved_, reset);
+  termios program{};
+  if (tcgetattr(fd_, &program) != 0) program = saved_;
+  terminal_signals::arm_emergency_restore(fd_, saved_, program, reset);
 }
 
 bool CursesTerminal::too_small() const {
@@ -282,6 +284,9 @@ bool CursesTerminal::key_waiting() {
 
 void CursesTerminal::on_resize() {
   if (restored_) return;
+  // After a stop the shell may have changed the modes; curses' record of
+  // the program's own sets them again (the signal handler did already).
+  reset_prog_mode();
   winsize size{};
   if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);

@@ -28,14 +28,25 @@ struct sigaction previous_fatal[sizeof fatal_signals / sizeof fatal_signals[0]];
 std::atomic<bool> restored{true};
 int emergency_fd = -1;
 termios emergency_modes{};
+termios program_modes{};  // set back when the program goes on after a stop
 char emergency_reset[128];
 std::size_t emergency_reset_length = 0;
 
 void notify(int signal_number) {
   const int saved_errno = errno;
-  const bool resize = signal_number == SIGWINCH;
-  if (!resize) note_stop_signal();
-  const char byte = resize ? resized : hung_up;
+  char byte = hung_up;
+  if (signal_number == SIGWINCH) {
+    byte = resized;
+  } else if (signal_number == SIGCONT) {
+    // Whatever stopped the program (SIGSTOP has no handler to undo the
+    // modes first), the shell has had the terminal meanwhile and may have
+    // set its own modes: the program's come back at once, before any key
+    // typed now is echoed, and the key loop redraws the screen.
+    if (!restored.load()) tcsetattr(emergency_fd, TCSANOW, &program_modes);
+    byte = continued;
+  } else {
+    note_stop_signal();
+  }
   // A full pipe already holds a wake-up; losing this byte loses nothing.
   [[maybe_unused]] ssize_t ignored = write(pipe_fds[1], &byte, 1);
   errno = saved_errno;
@@ -63,6 +74,7 @@ bool install_handlers() {
   // ends within a second whatever it was doing.
   action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, nullptr);
+  sigaction(SIGCONT, &action, nullptr);
   action.sa_flags = 0;
   for (int s : {SIGHUP, SIGTERM, SIGINT}) sigaction(s, &action, nullptr);
 
@@ -81,10 +93,11 @@ int signal_pipe() {
   return installed ? pipe_fds[0] : -1;
 }
 
-void arm_emergency_restore(int fd, const termios& saved, std::string reset) {
+void arm_emergency_restore(int fd, const termios& saved, const termios& program, std::string reset) {
   restored = true;  // not armed while being filled in
   emergency_fd = fd;
   emergency_modes = saved;
+  program_modes = program;
   emergency_reset_length = std::min(reset.size(), sizeof emergency_reset);
   std::memcpy(emergency_reset, reset.data(), emergency_reset_length);
   restored = false;
