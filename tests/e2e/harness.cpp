@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "child_environment.h"
 #include "console/terminal/pc_palette.h"
@@ -223,6 +224,7 @@ void Session::send(std::string_view bytes) {
     if (written < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN) {
+        if (!reading_) return;  // nobody reads the program's output: it may never read on
         pump(10ms);  // the program reads slower than we type
         continue;
       }
@@ -234,6 +236,10 @@ void Session::send(std::string_view bytes) {
 
 bool Session::pump(std::chrono::milliseconds timeout) {
   if (output_ended_) return false;
+  if (!reading_) {
+    std::this_thread::sleep_for(std::max(timeout, 0ms));
+    return false;
+  }
   pollfd ready{master_fd_, POLLIN, 0};
   const int count = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(timeout.count(), 0)));
   if (count <= 0) return false;

@@ -1,5 +1,6 @@
 // Signals from outside while the game runs: a stop signal ends the program
-// at once however many keys were typed ahead, a stopped program that goes
+// at once however many keys were typed ahead and even when its terminal
+// stops reading what it writes, a stopped program that goes
 // on takes its terminal back and draws its screen again, and a terminal
 // whose capabilities carry padding gets no padding marks as text.
 
@@ -66,6 +67,42 @@ TEST(StopSignal, EndsTheProgramWhateverKeysAreTypedAhead) {
   EXPECT_TRUE(terminal_restored(session));
 }
 
+// The system call number the program's main thread waits in, -1 when none.
+long system_call_of(pid_t pid) {
+  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  return syscall >> number ? number : -1;
+}
+
+// A terminal that stops reading while the program draws: window changes
+// have the menu drawn again until the program's write blocks. A stop
+// signal still ends it within a second, through its way out, with the
+// terminal's modes given back; what could not be written is dropped.
+TEST(StopSignal, EndsTheProgramWhileItsTerminalStopsReading) {
+  Session session;
+  ASSERT_NO_FATAL_FAILURE(reach_menu(session));
+  session.settle();
+  session.stop_reading();
+  constexpr long write_call = 1;  // x86-64
+  for (int i = 0; i < 200 && system_call_of(session.pid()) != write_call; ++i) {
+    session.resize(i % 2 == 0 ? 40 : 25, i % 2 == 0 ? 120 : 80);
+    std::this_thread::sleep_for(15ms);
+  }
+  ASSERT_EQ(system_call_of(session.pid()), write_call) << "the program waits in a write";
+  const auto signalled = std::chrono::steady_clock::now();
+  ASSERT_EQ(::kill(session.pid(), SIGTERM), 0);
+  ASSERT_EQ(session.wait_exit(3s), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, 1s);
+  const std::optional<termios> modes = session.terminal_modes();
+  ASSERT_TRUE(modes);
+  EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), static_cast<tcflag_t>(ECHO | ICANON | ISIG));
+}
+
+// SIGSTOP gives the program no chance to hand the terminal over first, as
+// its SIGTSTP handler does. While the program is stopped, a shell takes the
+// terminal: it sets its line modes with echo and clears the screen for its
+// prompt. Once the program goes on, its raw modes are back, the menu is
+// drawn again, and a single key without Enter still reaches it.
 TEST(StoppedAndContinued, TakesTheTerminalBackAndRedraws) {
   Session session;
   ASSERT_NO_FATAL_FAILURE(reach_menu(session));

@@ -14,6 +14,7 @@
 #include "console/terminal/shell_prompt.h"
 #include "console/terminal/terminal_locale.h"
 #include "console/terminal/terminal_signals.h"
+#include "runtime/stop_signal.h"
 
 namespace trombal {
 
@@ -71,6 +72,7 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool u
     : fd_(fd),
       file_(file),
       curses_(curses),
+      modes_fd_(fcntl(fd, F_DUPFD_CLOEXEC, 0)),
       saved_(saved),
       glyphs_(glyphs_for_locale(utf8)),
       input_(fd, signal_fd, KeyDecoder(caps::terminal_key_table(), single_byte_input(utf8))) {
@@ -109,7 +111,9 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool u
 CursesTerminal::~CursesTerminal() {
   restore();
   delscreen(curses_);
+  terminal_signals::release_output();
   std::fclose(file_);
+  if (modes_fd_ >= 0) close(modes_fd_);
 }
 
 // Raw input: every key is bytes, none raises a signal (Ctrl+C is 3, Ctrl+Z
@@ -135,7 +139,8 @@ void CursesTerminal::arm_emergency_restore() {
   reset += caps::cursor_style(style_default) + "\r\n";
   termios program{};
   if (tcgetattr(fd_, &program) != 0) program = saved_;
-  terminal_signals::arm_emergency_restore(fd_, saved_, program, reset);
+  terminal_signals::arm_emergency_restore(fd_, modes_fd(), saved_, program, reset);
+  terminal_signals::bound_output(fd_);
 }
 
 bool CursesTerminal::too_small() const {
@@ -306,6 +311,18 @@ void CursesTerminal::on_resize() {
 
 // --------------------------------------------------------------- restore
 
+// Waits a little for what was written to leave the terminal's queue, as
+// TCSADRAIN would, but not for ever: a line held by flow control, or a stop
+// signal, does not hold the way out.
+void CursesTerminal::drain_output() {
+  constexpr int most_rounds = 40;  // of 5 ms
+  for (int round = 0; round < most_rounds && !stop_signal_noted(); ++round) {
+    int queued = 0;
+    if (ioctl(modes_fd(), TIOCOUTQ, &queued) != 0 || queued == 0) return;
+    usleep(5000);
+  }
+}
+
 void CursesTerminal::restore() {
   if (restored_) return;
   restored_ = true;
@@ -314,9 +331,9 @@ void CursesTerminal::restore() {
   const int height = LINES;
   endwin();
   if (cursor_style_ != style_default) set_cursor_style(style_default);
-  // A second stop signal may interrupt the wait for the output to drain;
-  // the modes must come back all the same.
-  while (tcsetattr(fd_, TCSADRAIN, &saved_) != 0 && errno == EINTR) {
+  drain_output();
+  // Through the terminal itself, whatever its output has become.
+  while (tcsetattr(modes_fd(), TCSANOW, &saved_) != 0 && errno == EINTR) {
   }
   // The shell's prompt goes below the last screen, which stays visible.
   const PromptPlace prompt = shell_prompt_place(height, last_screen_);

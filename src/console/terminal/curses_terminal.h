@@ -43,6 +43,10 @@ class CursesTerminal : public Terminal {
   CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool utf8, const termios& saved,
                  int signal_fd);
   void set_raw_input();
+  void drain_output();
+  // The terminal for its modes: a copy of fd_ that stays the terminal when
+  // a stalled output is sent to /dev/null (or fd_ itself, without a copy).
+  int modes_fd() const { return modes_fd_ >= 0 ? modes_fd_ : fd_; }
   void arm_emergency_restore();
 
   bool too_small() const;
@@ -58,6 +62,7 @@ class CursesTerminal : public Terminal {
   int fd_;
   std::FILE* file_;
   ::screen* curses_;
+  int modes_fd_;
   termios saved_;
   std::array<wchar_t, 256> glyphs_;  // what each code page 437 byte is drawn as
   KeyInput input_;

@@ -24,14 +24,25 @@ inline constexpr char continued = 'C';
 // self-pipe (non-blocking), or -1 when no pipe could be made.
 int signal_pipe();
 
-// Arms the emergency restore: on a fatal signal, `reset` is written to `fd`
-// and `saved` set back on it before the signal takes its course. Until the
-// restore, `program` is set back on `fd` whenever the program goes on after
-// a stop.
-void arm_emergency_restore(int fd, const termios& saved, const termios& program, std::string reset);
+// Arms the emergency restore: on a fatal signal, `reset` is written to
+// `output_fd` and `saved` set back on the terminal `modes_fd` before the
+// signal takes its course. Until the restore, `program` is set back on
+// `modes_fd` whenever the program goes on after a stop. The two are the same
+// terminal; `modes_fd` stays the terminal when bound_output has sent the
+// output elsewhere.
+void arm_emergency_restore(int output_fd, int modes_fd, const termios& saved, const termios& program,
+                           std::string reset);
 
 // The terminal was restored in the normal way: the emergency path has
 // nothing left to do.
 void disarm_emergency_restore();
+
+// Bounds the output to the terminal `fd` after a stop signal: what has not
+// gone out 300 ms after it (a terminal that stopped reading) is dropped, as
+// `fd` then writes to /dev/null, so that the way out ends within a second.
+void bound_output(int fd);
+
+// `fd` is about to be closed: it is no longer touched.
+void release_output();
 
 }  // namespace trombal::terminal_signals
