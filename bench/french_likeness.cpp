@@ -31,16 +31,16 @@
 #include "command_output.h"
 #include "files/text_files.h"
 #include "game/syllables.h"
-#include "letter_model.h"
+#include "words/letter_model.h"
 #include "runtime/run_time_error.h"
 #include "slot_sharing.h"
 #include "word_drawing.h"
-#include "word_lists.h"
+#include "words/word_lists.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using syllables::LetterModel;
+using trombal::words::LetterModel;
 
 constexpr std::uint64_t seed = 20261230;
 
@@ -135,12 +135,12 @@ int main(int argc, char** argv) {
   if (optind == argc) usage();
 
   try {
-    const std::vector<syllables::DictionaryWord> words = syllables::read_word_list(word_list);
-    const std::vector<std::string> held_out = syllables::words_of_half(words, true);
+    const std::vector<trombal::words::DictionaryWord> words = trombal::words::read_word_list(word_list);
+    const std::vector<std::string> held_out = trombal::words::words_of_half(words, true);
     if (held_out.empty()) throw std::runtime_error(word_list + ": no plain lower-case word");
     const LetterModel model(std::vector<std::string_view>(held_out.begin(), held_out.end()));
     std::unordered_set<std::string> dictionary;
-    for (const syllables::DictionaryWord& word : words) dictionary.insert(word.folded);
+    for (const trombal::words::DictionaryWord& word : words) dictionary.insert(word.folded);
 
     pcg32 random(seed);
     std::vector<Row> rows;

@@ -1,8 +1,10 @@
 #include "piece_counts.h"
 
-#include "ascii_fold.h"
+#include "words/ascii_fold.h"
 
 namespace syllables {
+
+using namespace trombal::words;
 
 std::map<std::string, int> count_pieces(const std::vector<DictionaryWord>& words, const Hyphenator& hyphenator,
                                         int longest) {

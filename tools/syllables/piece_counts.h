@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "hyphenator.h"
-#include "word_lists.h"
+#include "words/hyphenator.h"
+#include "words/word_lists.h"
 
 namespace syllables {
+
+using trombal::words::DictionaryWord;
+using trombal::words::Hyphenator;
 
 // Each word is cut at its hyphenation points; each piece, and each pair of
 // neighbouring pieces (ma-ri-ne gives ma, ri, ne, mari, rine), folded to a-z,

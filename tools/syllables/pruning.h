@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "letter_model.h"
+#include "words/letter_model.h"
 
 namespace syllables {
+
+using trombal::words::LetterModel;
 
 struct PruningSettings {
   int kept = 1200;              // distinct syllables in the table

@@ -6,14 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "hyphenator.h"
-#include "letter_model.h"
+#include "words/hyphenator.h"
+#include "words/letter_model.h"
 #include "piece_counts.h"
 #include "pruning.h"
 #include "syllable_file.h"
-#include "word_lists.h"
+#include "words/word_lists.h"
 
 namespace syllables {
+
+using namespace trombal::words;
 
 std::string build_syllable_file(const DictionarySources& sources) {
   const std::vector<DictionaryWord> words = read_word_list(sources.words);

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "support/temp_directory.h"
-#include "word_lists.h"
+#include "words/word_lists.h"
 
 namespace syllables {
 namespace {
 
 using trombal::testing::TempDirectory;
+using trombal::words::is_held_out;
 
 // Patterns that cut before every consonant but the first letter's.
 constexpr const char* patterns = "UTF-8\n1b\n1d\n1l\n1m\n1r\n1t\n1z\n";

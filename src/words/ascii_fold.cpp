@@ -1,9 +1,9 @@
-#include "ascii_fold.h"
+#include "words/ascii_fold.h"
 
 #include <array>
 #include <cstdint>
 
-namespace syllables {
+namespace trombal::words {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::optional<std::string> fold_to_ascii(std::string_view utf8) {
   return out;
 }
 
-}  // namespace syllables
+}  // namespace trombal::words

@@ -8,7 +8,7 @@
 
 struct _HyphenDict;
 
-namespace syllables {
+namespace trombal::words {
 
 class Hyphenator {
  public:
@@ -28,4 +28,4 @@ class Hyphenator {
   _HyphenDict* patterns_;
 };
 
-}  // namespace syllables
+}  // namespace trombal::words

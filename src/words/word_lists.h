@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace syllables {
+namespace trombal::words {
 
 struct DictionaryWord {
   std::string spelling;  // as the dictionary writes it, UTF-8
@@ -34,4 +34,4 @@ bool is_held_out(std::string_view folded);
 // The folded words of one side of the split, each once, sorted.
 std::vector<std::string> words_of_half(const std::vector<DictionaryWord>& words, bool held_out);
 
-}  // namespace syllables
+}  // namespace trombal::words

@@ -1,11 +1,11 @@
-#include "hyphenator.h"
+#include "words/hyphenator.h"
 
 #include <hyphen.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
-namespace syllables {
+namespace trombal::words {
 
 Hyphenator::Hyphenator(const std::string& pattern_path) : patterns_(hnj_hyphen_load(pattern_path.c_str())) {
   if (patterns_ == nullptr) throw std::runtime_error(pattern_path + ": cannot load the hyphenation patterns");
@@ -54,4 +54,4 @@ std::vector<std::string> Hyphenator::cut(std::string_view word) const {
   return pieces;
 }
 
-}  // namespace syllables
+}  // namespace trombal::words

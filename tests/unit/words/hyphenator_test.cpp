@@ -1,16 +1,14 @@
-#include "hyphenator.h"
+#include "words/hyphenator.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "piece_counts.h"
 #include "support/temp_directory.h"
 
-namespace syllables {
+namespace trombal::words {
 namespace {
 
 using trombal::testing::TempDirectory;
@@ -30,22 +28,10 @@ TEST(Hyphenator, CutsAtThePatternsPointsAndNeverInsideACharacter) {
   EXPECT_EQ(hyphenator.cut(""), (Pieces{""}));
 }
 
-TEST(PieceCounts, CountsFoldedPiecesAndNeighbouringPairsUpToTheLongest) {
-  TempDirectory dir;
-  dir.write("hyph.dic", patterns);
-  const Hyphenator hyphenator("hyph.dic");
-  const std::map<std::string, int> counts =
-      count_pieces({{"abaca", "abaca"}, {"élève", "eleve"}, {"cabas", "cabas"}}, hyphenator, 4);
-  // a-ba-ca, é-lève, ca-bas: the pair cabas has five letters, too many.
-  const std::map<std::string, int> expected{{"a", 1},   {"aba", 1}, {"ba", 1}, {"baca", 1},
-                                            {"bas", 1}, {"ca", 2},  {"e", 1},  {"leve", 1}};
-  EXPECT_EQ(counts, expected);
-}
-
 TEST(Hyphenator, RefusesAMissingPatternFile) {
   TempDirectory dir;
   EXPECT_THROW(Hyphenator("missing.dic"), std::runtime_error);
 }
 
 }  // namespace
-}  // namespace syllables
+}  // namespace trombal::words

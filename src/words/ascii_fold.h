@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace syllables {
+namespace trombal::words {
 
 // The word in the letters a-z, from UTF-8: accented lower-case Latin letters
 // fold to their base letter, the oe and ae ligatures to two letters. Nothing
@@ -15,4 +15,4 @@ namespace syllables {
 // plain common words are taken.
 std::optional<std::string> fold_to_ascii(std::string_view utf8);
 
-}  // namespace syllables
+}  // namespace trombal::words

@@ -1,4 +1,4 @@
-#include "letter_model.h"
+#include "words/letter_model.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace syllables {
+namespace trombal::words {
 namespace {
 
 const std::vector<std::string_view> training{"marine", "matin", "latin", "tartine", "marin", "rire", "terre"};
@@ -45,4 +45,4 @@ TEST(LetterModel, RefusesBytesThatAreNotLetters) {
 }
 
 }  // namespace
-}  // namespace syllables
+}  // namespace trombal::words

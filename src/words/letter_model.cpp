@@ -1,11 +1,11 @@
-#include "letter_model.h"
+#include "words/letter_model.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-namespace syllables {
+namespace trombal::words {
 
 namespace {
 
@@ -86,4 +86,4 @@ double LetterModel::word_bits(std::string_view word) const {
   return bits;
 }
 
-}  // namespace syllables
+}  // namespace trombal::words

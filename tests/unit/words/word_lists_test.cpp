@@ -1,4 +1,4 @@
-#include "word_lists.h"
+#include "words/word_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "support/temp_directory.h"
 
-namespace syllables {
+namespace trombal::words {
 namespace {
 
 using trombal::testing::TempDirectory;
@@ -53,4 +53,4 @@ TEST(WordLists, ReadPlainWordsAndTheLemmasOfTheWantedPartsOfSpeech) {
 }
 
 }  // namespace
-}  // namespace syllables
+}  // namespace trombal::words

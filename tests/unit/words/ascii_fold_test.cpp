@@ -1,11 +1,11 @@
-#include "ascii_fold.h"
+#include "words/ascii_fold.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace syllables {
+namespace trombal::words {
 namespace {
 
 TEST(FoldToAscii, DropsAccentsSpellsOutLigaturesAndRefusesAnythingButPlainWords) {
@@ -24,4 +24,4 @@ TEST(FoldToAscii, DropsAccentsSpellsOutLigaturesAndRefusesAnythingButPlainWords)
 }
 
 }  // namespace
-}  // namespace syllables
+}  // namespace trombal::words

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace syllables {
+namespace trombal::words {
 
 class LetterModel {
  public:
@@ -52,4 +52,4 @@ class LetterModel {
 // The letters a-z as symbols 1-26 of the model.
 int letter_symbol(char letter);
 
-}  // namespace syllables
+}  // namespace trombal::words

@@ -1,4 +1,4 @@
-#include "word_lists.h"
+#include "words/word_lists.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,9 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ascii_fold.h"
+#include "words/ascii_fold.h"
 
-namespace syllables {
+namespace trombal::words {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::vector<std::string> words_of_half(const std::vector<DictionaryWord>& words,
   return half;
 }
 
-}  // namespace syllables
+}  // namespace trombal::words

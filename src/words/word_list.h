@@ -1,0 +1,47 @@
+#pragma once
+// The real words of a language as the filters and measures see them: each
+// word of a word list folded to the letters a-z (case and accents dropped,
+// ligatures spelled out), each once.
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace trombal::words {
+
+// A word list that cannot be read: what() is the reason, in French, without
+// the file's name (the caller names it).
+class WordListError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The word folded as the list is: capitals lowered, accents dropped,
+// ligatures spelled out. Nothing when it holds anything but letters.
+std::optional<std::string> fold_word(std::string_view utf8);
+
+class WordList {
+ public:
+  // Folded words, in any order and with repeats; each is kept once.
+  explicit WordList(std::vector<std::string> folded);
+
+  // Reads a list of one word a line, UTF-8; lines that do not fold are
+  // skipped. Throws WordListError.
+  static WordList read(const std::string& path);
+
+  bool contains(std::string_view folded) const { return set_.contains(std::string(folded)); }
+
+  // Every word, folded, each once, sorted.
+  const std::vector<std::string>& words() const { return words_; }
+  std::size_t size() const { return words_.size(); }
+
+ private:
+  std::vector<std::string> words_;
+  std::unordered_set<std::string> set_;
+};
+
+}  // namespace trombal::words

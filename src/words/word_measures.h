@@ -1,0 +1,39 @@
+#pragma once
+// What a word list says of one word: the measures of the CSV columns.
+
+#include <string_view>
+
+#include "words/letter_model.h"
+#include "words/neighbours.h"
+#include "words/word_list.h"
+
+namespace trombal::words {
+
+struct WordMeasures {
+  bool real = false;           // mot_reel: the list holds the word
+  int neighbours = 0;          // voisins: words at distance 1 (ned1)
+  double old20 = 0;            // old20
+  double bits_per_letter = 0;  // bits_par_lettre, under the list's 4-gram model
+};
+
+// The list with its search structure and letter model, built once.
+class Lexicon {
+ public:
+  explicit Lexicon(WordList list);
+  Lexicon(const Lexicon&) = delete;
+  Lexicon& operator=(const Lexicon&) = delete;
+
+  const WordList& list() const { return list_; }
+  const NeighbourSearch& search() const { return search_; }
+  const LetterModel& model() const { return model_; }
+
+  // The measures of a folded word (letters a-z, at least one).
+  WordMeasures measure(std::string_view folded) const;
+
+ private:
+  WordList list_;
+  NeighbourSearch search_;
+  LetterModel model_;
+};
+
+}  // namespace trombal::words
