@@ -1,13 +1,13 @@
 #include "moment.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -209,15 +209,27 @@ class Script {
   std::vector<Step> steps_;
 };
 
+// A file of /proc, empty when it cannot be read: its process may end
+// while it is read (and a stream would raise then).
+std::string proc_file(const std::filesystem::path& path) {
+  std::string text;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  ::close(fd);
+  return text;
+}
+
 // Processes left in the program's session (it leads one of its own).
 std::vector<int> processes_of_session(pid_t session_id) {
   std::vector<int> found;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
     const std::string name = entry.path().filename().string();
     if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }))
       continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string text = proc_file(entry.path() / "stat");
     const auto end_of_name = text.rfind(')');
     if (end_of_name == std::string::npos) continue;
     std::istringstream fields(text.substr(end_of_name + 2));
@@ -266,7 +278,7 @@ std::string check_words(const Session& session, const Words& words) {
 // The system call the program's main thread waits in, by name where it
 // is one the program waits in; empty when it runs.
 std::string waiting_in(pid_t pid) {
-  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+  std::istringstream syscall(proc_file("/proc/" + std::to_string(pid) + "/syscall"));
   std::string number;
   if (!(syscall >> number) || number == "running") return "";
   static const std::pair<const char*, const char*> names[] = {
@@ -275,6 +287,19 @@ std::string waiting_in(pid_t pid) {
   for (const auto& [n, name] : names)
     if (number == n) return name;
   return "system call " + number;
+}
+
+// Waits until the session's child is the program itself: a terminal closed
+// before then fails the harness's own set-up of the child (forkpty's
+// login_tty), which is no stop of the program.
+bool runs_the_program(pid_t pid) {
+  const std::filesystem::path program = std::filesystem::canonical(TROMBAL_BINARY);
+  for (int i = 0; i < 1000; ++i) {
+    std::error_code error;
+    if (std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) == program) return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  return false;
 }
 
 void send_stop(Session& session, Stop stop) {
@@ -341,6 +366,10 @@ MomentResult run_moment(const Moment& moment) {
   Session session(options);
   SetUpFixture fixture(moment.set_up, session.directory(), moment.reading_for_ms);
 
+  if (!runs_the_program(session.pid())) {
+    result.failure = "the program did not start";
+    return result;
+  }
   Words words;
   Script script(session, moment, words);
   std::vector<Step>& steps = script.steps();
