@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
 
     const std::unique_ptr<Terminal> terminal = open_host_terminal();
     SystemClock clock;
-    Services services(*terminal, clock, make_default_audio_sink(), own_installed_data_folder().string());
+    Services services(*terminal, clock, make_default_audio_sink(), own_installed_data_folder().string(),
+                      command_line.syllable_file);
     ProgramExit exit(services, host_exit_setting(*terminal));
     return exit.end(play(services.game));
   } catch (...) {

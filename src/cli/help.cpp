@@ -3,7 +3,7 @@
 namespace trombal::cli {
 
 std::string_view help_text() {
-  return "Utilisation : trombal [-C DOSSIER]\n"
+  return "Utilisation : trombal [-C DOSSIER] [-f FICHIER]\n"
          "         ou : trombal [-C DOSSIER] -n N [-s K|MIN-MAX] [--seed S] [-f FICHIER]\n"
          "Invente des mots laids avec les syllabes de sons.dat.\n"
          "Sans option, c'est le jeu, dans le terminal ; avec -n, des mots sur la sortie\n"
@@ -15,14 +15,15 @@ std::string_view help_text() {
          "                               MIN-MAX : un nombre tiré de MIN à MAX par mot\n"
          "      --seed=S                 graine du tirage, de 0 à 18446744073709551615 :\n"
          "                               la même graine redonne les mêmes mots\n"
-         "  -f, --syllable-file=FICHIER  lit les syllabes dans FICHIER\n"
+         "  -f, --syllable-file=FICHIER  lit les syllabes dans FICHIER, pas sons.dat\n"
          "  -h, --help                   affiche cette aide\n"
          "  -V, --version                affiche la version\n"
          "\n"
          "Exemples :\n"
          "  trombal -n 20 -s 2-4         vingt mots de deux à quatre syllabes\n"
          "  trombal -n 5 --seed 42       toujours les cinq mêmes mots\n"
-         "  trombal -C ~/mots            le jeu, dans le dossier ~/mots\n"
+         "  trombal -C ~/mots            le jeu dans ~/mots (mkdir -p ~/mots d'abord)\n"
+         "  trombal -f /usr/share/games/trombal/sons-fr.dat  le jeu, syllabes françaises\n"
          "\n"
          "sons.dat et montreur.000 sont lus dans le dossier courant, sinon dans le\n"
          "dossier de données du programme installé. Plus de détails : man 6 trombal\n";

@@ -145,7 +145,6 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
       }
       case 'f':
         options.syllable_file = value;
-        if (needs_words.empty()) needs_words = "-f";
         break;
       case ':':
         return UsageError{"l'option " + in_quotes(typed_option(getopt.last(), optopt)) +

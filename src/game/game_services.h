@@ -2,6 +2,8 @@
 // The services the word game runs on, made once for the whole run (see
 // program/services.h) and handed to every screen of the game by reference.
 
+#include <string>
+
 #include "console/console.h"
 #include "console/line/line_input.h"
 #include "console/screen/text_screen.h"
@@ -22,6 +24,9 @@ struct GameServices {
   Clock& clock;
   ToneQueue& tones;
   SyllableTable& syllables;  // reloaded by each visit to the word dialogue
+  // A host path given on the command line (-f), read instead of sons.dat;
+  // empty: sons.dat, as the game finds it.
+  std::string syllable_file = {};
 };
 
 }  // namespace trombal

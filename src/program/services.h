@@ -4,7 +4,8 @@
 // tests over their own. Each lives as long as this object, and the game
 // sees them all through `game`. `installed_data` is the installed program's
 // data folder for the file slots (see files/data_folder.h), empty when the
-// program is not installed.
+// program is not installed. `syllable_file`: a host path that the word
+// game reads instead of sons.dat, empty for sons.dat.
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ namespace trombal {
 
 struct Services {
   Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
-           std::string installed_data = {});
+           std::string installed_data = {}, std::string syllable_file = {});
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 

@@ -117,7 +117,7 @@ TEST_F(BatchMode, HelpAndVersion) {
   for (const char* option : {"-h", "--help"}) {
     const PipedResult help = run({option});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Utilisation : trombal [-C DOSSIER]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Utilisation : trombal [-C DOSSIER] [-f FICHIER]\n")) << help.out;
     for (const char* shown : {"--count=N", "--syllables=K", "--seed=S", "--syllable-file=FICHIER",
                               "--directory=DOSSIER", "--version", "trombal -n 5 --seed 42"})
       EXPECT_NE(help.out.find(shown), std::string::npos) << shown;

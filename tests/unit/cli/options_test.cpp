@@ -23,6 +23,12 @@ Options game_in(std::vector<std::string> directories) {
   return options;
 }
 
+Options game_with_file(std::vector<std::string> directories, std::string file) {
+  Options options = game_in(std::move(directories));
+  options.syllable_file = std::move(file);
+  return options;
+}
+
 Options action(Action what) {
   Options options;
   options.action = what;
@@ -52,6 +58,8 @@ const OptionsCase cases[] = {
     {"DirectoryAttached", {"-Cmots"}, game_in({"mots"})},
     {"DirectoryLong", {"--directory=mots"}, game_in({"mots"})},
     {"DirectoriesInTurn", {"-C", "a", "-C", "b"}, game_in({"a", "b"})},
+    {"GameWithASyllableFile", {"-C", "d", "-f", "x"}, game_with_file({"d"}, "x")},
+    {"GameWithASyllableFileLong", {"--syllable-file=/tmp/x y.dat"}, game_with_file({}, "/tmp/x y.dat")},
     // Help and version end the parsing where they stand.
     {"HelpShort", {"-h"}, action(Action::Help)},
     {"HelpLong", {"--help"}, action(Action::Help)},
@@ -113,7 +121,6 @@ const OptionsCase cases[] = {
     {"StrayAfterDashDash", {"--", "-n"}, error("argument en trop « -n »")},
     {"SyllablesWithoutCount", {"-s", "3"}, error("l'option « -s » ne sert qu'avec -n")},
     {"SeedWithoutCount", {"--seed", "3"}, error("l'option « --seed » ne sert qu'avec -n")},
-    {"FileWithoutCount", {"-C", "d", "-f", "x"}, error("l'option « -f » ne sert qu'avec -n")},
 };
 
 class ParseOptions : public ::testing::TestWithParam<OptionsCase> {};
