@@ -221,6 +221,13 @@ void Session::start() {
   pid_ = ::forkpty(&master_fd_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "forkpty");
   if (pid_ == 0) {
+    // A terminal starts its program with every signal at its default and
+    // none blocked, whatever the harness was started with (a background
+    // job of a shell ignores SIGINT and SIGQUIT).
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) ::signal(signal_number, SIG_DFL);
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (::chdir(options_.working_directory.c_str()) != 0) ::_exit(126);
     if (options_.redirect_stdout_to_file) {
       const int fd = ::open(stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

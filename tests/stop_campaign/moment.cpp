@@ -302,6 +302,24 @@ bool runs_the_program(pid_t pid) {
   return false;
 }
 
+// Where each thread of a program that did not end waits: state, system
+// call and kernel wait channel, for the failure's report.
+std::string threads_of(pid_t pid) {
+  std::string where;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    const std::string stat = proc_file(task.path() / "stat");
+    const auto end_of_name = stat.rfind(')');
+    std::string syscall = proc_file(task.path() / "syscall");
+    syscall = syscall.substr(0, syscall.find(' '));
+    if (!where.empty()) where += ", ";
+    where += task.path().filename().string() + " " +
+             (end_of_name == std::string::npos ? "?" : stat.substr(end_of_name + 2, 1)) + " call " +
+             (syscall.empty() ? "?" : syscall) + " in " + proc_file(task.path() / "wchan");
+  }
+  return where;
+}
+
 void send_stop(Session& session, Stop stop) {
   switch (stop) {
     case Stop::HangUpSignal: ::kill(session.pid(), SIGHUP); break;
@@ -397,7 +415,8 @@ MomentResult run_moment(const Moment& moment) {
 
   std::string failures;
   if (!status) {
-    add_failure(failures, "still running " + std::to_string(wait_cap.count()) + " ms after the stop");
+    add_failure(failures, "still running " + std::to_string(wait_cap.count()) + " ms after the stop, threads: " +
+                              threads_of(session.pid()));
   } else {
     // Before its first screen the program may not yet have its handlers:
     // the signal's own ending is right then.
