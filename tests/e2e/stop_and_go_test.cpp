@@ -1,8 +1,8 @@
 // Signals from outside while the game runs: a stop signal ends the program
-// at once however many keys were typed ahead and even when its terminal
-// stops reading what it writes, a stopped program that goes
-// on takes its terminal back and draws its screen again, and a terminal
-// whose capabilities carry padding gets no padding marks as text.
+// at once however many keys were typed ahead, and even when its terminal
+// stops reading what it writes; a stopped program that goes on takes its
+// terminal back and draws its screen again; and a terminal whose
+// capabilities carry padding gets no padding marks as text.
 
 #include <gtest/gtest.h>
 #include <signal.h>
