@@ -4,13 +4,85 @@
 
 #include <csignal>
 #include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "cli/chosen_words.h"
 #include "cli/failure.h"
 #include "cli/syllable_file.h"
+#include "cli/table_writer.h"
 #include "cli/word_batch.h"
+#include "cli/word_list_files.h"
 
 namespace trombal::cli {
+namespace {
+
+// A syllable that TSV cannot hold is refused before anything is written.
+void check_tsv_holds(const SyllableChoices& syllables, std::string_view shown) {
+  for (std::uint32_t slot = 0; slot < syllables.size(); ++slot) {
+    if (!DelimitedLine::tsv_holds({syllables.bytes(slot), syllables.length(slot)}))
+      throw CommandFailure{1, "le fichier de syllabes " + in_quotes(shown) +
+                                  " a une syllabe qui contient une tabulation ou un saut de ligne, "
+                                  "que --format=tsv ne peut pas écrire : --format=csv le peut"};
+  }
+}
+
+std::string found_of_asked(std::uint64_t found, std::uint64_t asked) {
+  return std::to_string(found) + (found > 1 ? " mots trouvés" : " mot trouvé") + " sur les " +
+         std::to_string(asked) + " demandés : la recherche s'est arrêtée sans en trouver d'autres";
+}
+
+void write_chosen(const Options& options, const SyllableTable& table, const SyllableChoices& syllables,
+                  std::string_view shown) {
+  const bool measured = options.format != OutputFormat::Plain;
+  if (options.format == OutputFormat::Tsv) check_tsv_holds(syllables, shown);
+  // Each list is read only when something asks for it.
+  std::optional<words::WordList> real_words;
+  if (options.filters.no_real_words || measured) real_words = read_word_list(options.word_list);
+  std::optional<words::RudeWords> rude_words;
+  if (options.filters.clean) rude_words = read_rude_words();
+  std::optional<words::Lexicon> lexicon;
+  if (measured) lexicon.emplace(std::move(*real_words));
+
+  // The list's words again in a set built for the millions of lookups of
+  // --no-real-words.
+  std::optional<TextSet> real_set;
+  if (options.filters.no_real_words) {
+    const words::WordList& list = lexicon ? lexicon->list() : *real_words;
+    real_set.emplace(list.size());
+    real_set->insert_all(list.words());
+  }
+
+  WordLists lists;
+  lists.lexicon = lexicon ? &*lexicon : nullptr;
+  lists.real_words = real_set ? &*real_set : nullptr;
+  lists.rude_words = rude_words ? &*rude_words : nullptr;
+
+  const SlotForms forms(table);
+  SeededDraws draws(options.seed ? *options.seed : entropy_seed());
+  std::signal(SIGPIPE, SIG_IGN);
+  WordOutput output(STDOUT_FILENO);
+  // -u keeps every word it wrote: a count far beyond the memory ends with
+  // the words written so far.
+  const auto out_of_memory = [&] {
+    output.flush();
+    return CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
+  };
+  std::uint64_t found = 0;
+  try {
+    found = write_chosen_words(syllables, forms, options, lists, draws, output);
+  } catch (const std::bad_alloc&) {
+    throw out_of_memory();
+  } catch (const std::length_error&) {
+    throw out_of_memory();
+  }
+  output.flush();
+  if (found < options.count) throw CommandFailure{1, found_of_asked(found, options.count)};
+}
+
+}  // namespace
 
 void run_words(const Options& options, bool utf8, const Warn& warn) {
   OpenSyllableFile file = open_syllable_file(options.syllable_file);
@@ -20,12 +92,17 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
   const SyllableChoices syllables(*table, utf8);
   if (syllables.longest() == 0) throw no_syllable(shown);
 
-  SeededDraws draws(options.seed ? *options.seed : entropy_seed());
-  // A closed pipe is a write that fails with EPIPE, ending the job quietly.
-  std::signal(SIGPIPE, SIG_IGN);
-  WordOutput output(STDOUT_FILENO);
-  write_words(syllables, options.count, options.syllables, draws, output);
-  output.flush();
+  const bool plain = !options.filters.any() && options.separator.empty() && options.format == OutputFormat::Plain;
+  if (plain) {
+    SeededDraws draws(options.seed ? *options.seed : entropy_seed());
+    // A closed pipe is a write that fails with EPIPE, ending the job quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+    WordOutput output(STDOUT_FILENO);
+    write_words(syllables, options.count, options.syllables, draws, output);
+    output.flush();
+    return;
+  }
+  write_chosen(options, *table, syllables, shown);
 }
 
 }  // namespace trombal::cli

@@ -12,9 +12,18 @@
 namespace trombal::cli {
 namespace {
 
-constexpr int seed_option = 256;  // a long option without a letter
+// Long options without a letter.
+enum : int {
+  seed_option = 256,
+  word_list_option,
+  no_real_words_option,
+  clean_option,
+  letters_option,
+  separator_option,
+  format_option,
+};
 
-constexpr char short_options[] = ":n:s:f:C:hV";  // ':' first: missing values come back as ':'
+constexpr char short_options[] = ":n:s:f:C:uyhV";  // ':' first: missing values come back as ':'
 
 constexpr option long_options[] = {
     {"count", required_argument, nullptr, 'n'},
@@ -22,6 +31,13 @@ constexpr option long_options[] = {
     {"seed", required_argument, nullptr, seed_option},
     {"syllable-file", required_argument, nullptr, 'f'},
     {"directory", required_argument, nullptr, 'C'},
+    {"unique", no_argument, nullptr, 'u'},
+    {"word-list", required_argument, nullptr, word_list_option},
+    {"no-real-words", no_argument, nullptr, no_real_words_option},
+    {"clean", no_argument, nullptr, clean_option},
+    {"letters", required_argument, nullptr, letters_option},
+    {"separator", required_argument, nullptr, separator_option},
+    {"format", required_argument, nullptr, format_option},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -55,11 +71,41 @@ std::optional<SyllableRange> syllable_range(std::string_view text) {
   return SyllableRange{*min, *max};
 }
 
+// "K" or "MIN-MAX" with 1 <= MIN <= MAX <= most_letters.
+std::optional<LetterRange> letter_range(std::string_view text) {
+  const auto number = [](std::string_view digits) -> std::optional<std::uint32_t> {
+    const auto value = unsigned_value(digits);
+    if (!value || *value < 1 || *value > most_letters) return std::nullopt;
+    return static_cast<std::uint32_t>(*value);
+  };
+  const std::size_t dash = text.find('-');
+  const auto min = number(text.substr(0, dash));
+  const auto max = dash == std::string_view::npos ? min : number(text.substr(dash + 1));
+  if (!min || !max || *min > *max) return std::nullopt;
+  return LetterRange{*min, *max};
+}
+
+struct FormatName {
+  std::string_view name;
+  OutputFormat format;
+};
+constexpr FormatName format_names[] = {
+    {"plain", OutputFormat::Plain},
+    {"csv", OutputFormat::Csv},
+    {"tsv", OutputFormat::Tsv},
+};
+
+std::optional<OutputFormat> output_format(std::string_view text) {
+  for (const FormatName& known : format_names)
+    if (known.name == text) return known.format;
+  return std::nullopt;
+}
+
 // The option as the user typed it, for messages: "-x", or "--name" without
 // any "=value".
 std::string typed_option(std::string_view element, int letter) {
   if (element.starts_with("--")) return std::string(element.substr(0, element.find('=')));
-  return letter > 0 && letter < seed_option ? std::string{'-', static_cast<char>(letter)}
+  return letter > 0 && letter < 256 ? std::string{'-', static_cast<char>(letter)}
                                             : std::string(element);
 }
 
@@ -106,8 +152,17 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
   bool words = false;
   std::string needs_words;  // the first option typed that only goes with -n
   Getopt getopt(arguments);
+  // Notes the first option typed that only goes with -n.
+  const auto batch_only = [&](std::string_view typed) {
+    if (needs_words.empty()) needs_words = typed;
+  };
   for (int letter; (letter = getopt.next()) != -1;) {
     const std::string value = optarg ? optarg : "";
+    // An empty file or folder name is a mistake (an unset variable in a
+    // script), never a default.
+    if ((letter == 'C' || letter == 'f' || letter == word_list_option) && value.empty())
+      return UsageError{"l'option " + in_quotes(typed_option(getopt.last(), letter)) +
+                        " demande un nom non vide"};
     switch (letter) {
       case 'h':
         return only(Action::Help);
@@ -116,6 +171,49 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
       case 'C':
         options.directories.push_back(value);
         break;
+      case 'u':
+        options.filters.unique = true;
+        batch_only("-u");
+        break;
+      case no_real_words_option:
+        options.filters.no_real_words = true;
+        batch_only("--no-real-words");
+        break;
+      case clean_option:
+        options.filters.clean = true;
+        batch_only("--clean");
+        break;
+      case word_list_option:
+        options.word_list = value;
+        batch_only("--word-list");
+        break;
+      case letters_option: {
+        const auto range = letter_range(value);
+        if (!range)
+          return UsageError{"nombre de lettres incorrect " + in_quotes(value) +
+                            " : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8"};
+        options.filters.letters = *range;
+        batch_only("--letters");
+        break;
+      }
+      case 'y':
+        options.separator = "-";
+        batch_only("-y");
+        break;
+      case separator_option:
+        if (value.find_first_of("\r\n") != std::string::npos)
+          return UsageError{"séparateur incorrect : un saut de ligne couperait les mots"};
+        options.separator = value;
+        batch_only("--separator");
+        break;
+      case format_option: {
+        const auto format = output_format(value);
+        if (!format)
+          return UsageError{"format inconnu " + in_quotes(value) + " : plain, csv ou tsv"};
+        options.format = *format;
+        batch_only("--format");
+        break;
+      }
       case 'n': {
         const auto count = unsigned_value(value);
         if (!count || *count == 0)
@@ -131,7 +229,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
           return UsageError{"nombre de syllabes incorrect " + in_quotes(value) +
                             " : de 1 à 10, ou MIN-MAX comme 2-4"};
         options.syllables = *range;
-        if (needs_words.empty()) needs_words = "-s";
+        batch_only("-s");
         break;
       }
       case seed_option: {
@@ -140,7 +238,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
           return UsageError{"graine incorrecte " + in_quotes(value) +
                             " : un entier de 0 à 18446744073709551615 est attendu"};
         options.seed = *seed;
-        if (needs_words.empty()) needs_words = "--seed";
+        batch_only("--seed");
         break;
       }
       case 'f':
@@ -162,6 +260,10 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
     return UsageError{"argument en trop " + in_quotes(operands.front())};
   if (!words && !needs_words.empty())
     return UsageError{"l'option " + in_quotes(needs_words) + " ne sert qu'avec -n"};
+  // Tab-separated values have no quoting: a tab in a cell would shift the
+  // columns after it.
+  if (options.format == OutputFormat::Tsv && options.separator.find('\t') != std::string::npos)
+    return UsageError{"séparateur incorrect : une tabulation décalerait les colonnes de --format=tsv"};
   if (words) options.action = Action::Words;
   return options;
 }

@@ -4,13 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+#include <algorithm>
 
+#include "cli/data_file.h"
 #include "cli/failure.h"
-#include "files/data_folder.h"
-#include "files/file_names.h"
 #include "files/line_ends.h"
 #include "files/text_files.h"
 #include "runtime/error_messages.h"
@@ -19,21 +16,9 @@
 namespace trombal::cli {
 namespace {
 
-constexpr std::string_view default_file = "sons.dat";
+constexpr DataFileKind syllable_file_kind{"sons.dat", "le ", "fichier de syllabes"};
 // Enough of a file for its line ends: a syllable list is far smaller.
 constexpr std::size_t line_end_sample = 1 << 20;
-
-// Opens for reading without waiting for a writer (a FIFO), then reads as
-// usual: the check before the game must not hang on what it only looks at.
-int open_for_reading(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
-}
-
-CommandFailure unreadable(std::string_view shown, int err) {
-  return {1, "impossible de lire le fichier de syllabes " + in_quotes(shown) + " : " + std::strerror(err)};
-}
 
 CommandFailure load_failure(std::string_view shown, int number) {
   using namespace error_number;
@@ -54,43 +39,9 @@ CommandFailure load_failure(std::string_view shown, int number) {
 }  // namespace
 
 OpenSyllableFile open_syllable_file(const std::string& file) {
-  int fd;
-  std::string shown;
-  if (!file.empty()) {
-    shown = file;
-    fd = open_for_reading(file);
-    if (fd < 0) throw unreadable(shown, errno);
-  } else {
-    std::string local;
-    try {
-      local = host_path(parse_name(default_file));
-    } catch (const RunTimeError& error) {
-      throw CommandFailure{1, "impossible de lire " + std::string(default_file) + " : " +
-                                  std::string(error_message(error.number))};
-    }
-    shown = local;
-    fd = open_for_reading(local);
-    if (fd < 0 && errno == ENOENT) {
-      const std::filesystem::path installed_data = own_installed_data_folder();
-      if (!installed_data.empty()) {
-        const std::string installed = (installed_data / default_file).string();
-        fd = open_for_reading(installed);
-        if (fd < 0 && errno != ENOENT) throw unreadable(installed, errno);
-        if (fd >= 0) shown = installed;
-      }
-      if (fd < 0)
-        throw CommandFailure{1, "fichier de syllabes " + std::string(default_file) +
-                                    " introuvable dans le dossier courant" +
-                                    (installed_data.empty() ? "" : " ni dans " + installed_data.string())};
-    }
-    if (fd < 0) throw unreadable(shown, errno);
-  }
-  struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    close(fd);
-    throw unreadable(shown, EISDIR);
-  }
-  return {fd, shown};
+  OpenSyllableFile open;
+  open.fd = open_data_file(file, syllable_file_kind, open.shown);
+  return open;
 }
 
 std::unique_ptr<SyllableTable> load_syllable_table(OpenSyllableFile file) {
@@ -98,7 +49,7 @@ std::unique_ptr<SyllableTable> load_syllable_table(OpenSyllableFile file) {
   FileSlots files;
   try {
     files.adopt_input(syllable_slot, file.fd, file.shown);
-    load_syllables(*table, files);
+    load_syllables_until_full(*table, files);
   } catch (const RunTimeError& error) {
     throw load_failure(file.shown, error.number);
   }

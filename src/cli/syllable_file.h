@@ -25,7 +25,9 @@ struct OpenSyllableFile {
 // else the installed copy.
 OpenSyllableFile open_syllable_file(const std::string& file);
 
-// Reads the whole file into a table as the game loads it, then closes it.
+// Reads the file into a table as the game loads it, up to the table's last
+// slot (nothing past it would be used, and a file may never end), then
+// closes it.
 std::unique_ptr<SyllableTable> load_syllable_table(OpenSyllableFile file);
 
 // The refusal of a file that holds no syllable, or only empty ones: it

@@ -11,6 +11,7 @@
 #include "game/syllables.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "runtime/speech_player.h"
 #include "runtime/tones.h"
 
 namespace trombal {
@@ -24,6 +25,7 @@ struct GameServices {
   Clock& clock;
   ToneQueue& tones;
   SyllableTable& syllables;  // reloaded by each visit to the word dialogue
+  SpeechPlayer& speech;      // silent unless the run was asked to speak
   // A host path given on the command line (-f), read instead of sons.dat;
   // empty: sons.dat, as the game finds it.
   std::string syllable_file = {};

@@ -5,13 +5,16 @@
 namespace trombal {
 
 Services::Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
-                   std::string installed_data, std::string syllable_file)
+                   std::string installed_data, std::string syllable_file,
+                   std::unique_ptr<SpeechPlayer> speech)
     : terminal(terminal),
       clock(clock),
       files(std::move(installed_data)),
       tones(std::move(audio)),
+      speech(speech ? std::move(speech) : make_silent_speech_player()),
       console(screen, terminal),
       input(console),
-      game{console, screen, input, files, random, clock, tones, syllables, std::move(syllable_file)} {}
+      game{console, screen, input, files, random, clock, tones, syllables, *this->speech,
+           std::move(syllable_file)} {}
 
 }  // namespace trombal

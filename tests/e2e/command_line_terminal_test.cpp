@@ -49,6 +49,7 @@ class OnlyALine : public ::testing::TestWithParam<Line> {};
 
 TEST_P(OnlyALine, WritesItsLinesAndDrawsNoScreen) {
   SessionOptions options;
+  options.rows = 60;  // the help is longer than 25 lines: all of it stays in sight
   options.command = {TROMBAL_BINARY};
   options.command.insert(options.command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   Session session(options);
@@ -58,7 +59,7 @@ TEST_P(OnlyALine, WritesItsLinesAndDrawsNoScreen) {
   // The text as a plain program writes it, from the top left in the
   // terminal's own colours, and nothing of the game: no title.
   EXPECT_EQ(session.cell(1, 1).foreground, -1) << session.picture();
-  for (int row = 1; row <= 25; ++row)
+  for (int row = 1; row <= session.rows(); ++row)
     EXPECT_EQ(session.row_text(row).find("P R E S S"), std::string::npos) << session.picture();
 }
 

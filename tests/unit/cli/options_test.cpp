@@ -47,6 +47,14 @@ Options words(std::uint64_t count, SyllableRange range = {}, std::optional<std::
   return options;
 }
 
+// -n 1 with one change made by `change`.
+template <class Change>
+Options one_word_with(Change change) {
+  Options options = words(1);
+  change(options);
+  return options;
+}
+
 UsageError error(std::string message) { return UsageError{std::move(message)}; }
 
 std::ostream& operator<<(std::ostream& out, const OptionsCase& c) { return out << c.name; }
@@ -89,6 +97,26 @@ const OptionsCase cases[] = {
     {"EverythingInAnyOrder", {"-s2-3", "-C", "d", "--seed=9", "-n", "3", "-f", "f"},
      words(3, {2, 3}, 9, "f", {"d"})},
     {"DashDashEndsOptions", {"-n", "1", "--"}, words(1)},
+    // Choosing, showing and measuring the words.
+    {"Unique", {"-n1", "-u"}, one_word_with([](Options& o) { o.filters.unique = true; })},
+    {"UniqueLong", {"--unique", "-n1"}, one_word_with([](Options& o) { o.filters.unique = true; })},
+    {"NoRealWords", {"-n1", "--no-real-words"}, one_word_with([](Options& o) { o.filters.no_real_words = true; })},
+    {"Clean", {"-n1", "--clean"}, one_word_with([](Options& o) { o.filters.clean = true; })},
+    {"Letters", {"-n1", "--letters=7"}, one_word_with([](Options& o) { o.filters.letters = LetterRange{7, 7}; })},
+    {"LetterRange", {"-n1", "--letters", "3-12"},
+     one_word_with([](Options& o) { o.filters.letters = LetterRange{3, 12}; })},
+    {"WordList", {"-n1", "--word-list=mots.txt"}, one_word_with([](Options& o) { o.word_list = "mots.txt"; })},
+    {"SeparatorDash", {"-n1", "-y"}, one_word_with([](Options& o) { o.separator = "-"; })},
+    {"Separator", {"-n1", "--separator= · "}, one_word_with([](Options& o) { o.separator = " · "; })},
+    {"FormatCsv", {"-n1", "--format=csv"}, one_word_with([](Options& o) { o.format = OutputFormat::Csv; })},
+    {"FormatTsv", {"-n1", "--format", "tsv"}, one_word_with([](Options& o) { o.format = OutputFormat::Tsv; })},
+    {"FormatPlain", {"-n1", "--format=plain"}, words(1)},
+    {"EverythingTogether", {"-n1", "-uy", "--no-real-words", "--clean", "--letters=4-9", "--format=csv"},
+     one_word_with([](Options& o) {
+       o.filters = {true, true, true, LetterRange{4, 9}};
+       o.separator = "-";
+       o.format = OutputFormat::Csv;
+     })},
     // Usage errors.
     {"UnknownShort", {"-x"}, error("option inconnue « -x »")},
     {"UnknownLong", {"--bogus=3"}, error("option inconnue ou ambiguë « --bogus »")},
@@ -121,6 +149,30 @@ const OptionsCase cases[] = {
     {"StrayAfterDashDash", {"--", "-n"}, error("argument en trop « -n »")},
     {"SyllablesWithoutCount", {"-s", "3"}, error("l'option « -s » ne sert qu'avec -n")},
     {"SeedWithoutCount", {"--seed", "3"}, error("l'option « --seed » ne sert qu'avec -n")},
+    {"UniqueWithoutCount", {"-u"}, error("l'option « -u » ne sert qu'avec -n")},
+    {"FormatWithoutCount", {"--format=csv"}, error("l'option « --format » ne sert qu'avec -n")},
+    {"WordListWithoutCount", {"--word-list=x"}, error("l'option « --word-list » ne sert qu'avec -n")},
+    {"SeparatorWithoutCount", {"-y", "-C", "d"}, error("l'option « -y » ne sert qu'avec -n")},
+    // An empty name is an unset variable in a script, not a default.
+    {"EmptySyllableFile", {"-n", "1", "-f", ""}, error("l'option « -f » demande un nom non vide")},
+    {"EmptySyllableFileLong", {"-n", "1", "--syllable-file="}, error("l'option « --syllable-file » demande un nom non vide")},
+    {"EmptyDirectory", {"-C", ""}, error("l'option « -C » demande un nom non vide")},
+    {"EmptyWordList", {"-n", "1", "--word-list="}, error("l'option « --word-list » demande un nom non vide")},
+    {"LettersReversed", {"-n1", "--letters=9-3"},
+     error("nombre de lettres incorrect « 9-3 » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8")},
+    {"LettersZero", {"-n1", "--letters=0"},
+     error("nombre de lettres incorrect « 0 » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8")},
+    {"LettersOpen", {"-n1", "--letters=4-"},
+     error("nombre de lettres incorrect « 4- » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8")},
+    {"LettersWord", {"-n1", "--letters=cinq"},
+     error("nombre de lettres incorrect « cinq » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8")},
+    {"FormatUnknown", {"-n1", "--format=xml"}, error("format inconnu « xml » : plain, csv ou tsv")},
+    {"FormatInCapitals", {"-n1", "--format=CSV"}, error("format inconnu « CSV » : plain, csv ou tsv")},
+    {"SeparatorWithALineBreak", {"-n1", "--separator=a\nb"},
+     error("séparateur incorrect : un saut de ligne couperait les mots")},
+    {"TabSeparatorInTsv", {"-n1", "--separator=\t", "--format=tsv"},
+     error("séparateur incorrect : une tabulation décalerait les colonnes de --format=tsv")},
+    {"UniqueWithValue", {"-n1", "--unique=oui"}, error("l'option « --unique » ne prend pas de valeur")},
 };
 
 class ParseOptions : public ::testing::TestWithParam<OptionsCase> {};
