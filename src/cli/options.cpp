@@ -21,6 +21,9 @@ enum : int {
   letters_option,
   separator_option,
   format_option,
+  ipa_option,
+  speak_option,
+  voice_option,
 };
 
 constexpr char short_options[] = ":n:s:f:C:uyhV";  // ':' first: missing values come back as ':'
@@ -38,6 +41,9 @@ constexpr option long_options[] = {
     {"letters", required_argument, nullptr, letters_option},
     {"separator", required_argument, nullptr, separator_option},
     {"format", required_argument, nullptr, format_option},
+    {"ipa", no_argument, nullptr, ipa_option},
+    {"speak", no_argument, nullptr, speak_option},
+    {"voice", required_argument, nullptr, voice_option},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -151,6 +157,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
   Options options;
   bool words = false;
   std::string needs_words;  // the first option typed that only goes with -n
+  bool voice_given = false;
   Getopt getopt(arguments);
   // Notes the first option typed that only goes with -n.
   const auto batch_only = [&](std::string_view typed) {
@@ -244,6 +251,18 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
       case 'f':
         options.syllable_file = value;
         break;
+      case ipa_option:
+        options.ipa = true;
+        batch_only("--ipa");
+        break;
+      case speak_option:
+        options.speak = true;
+        break;
+      case voice_option:
+        if (value.empty()) return UsageError{"nom de voix vide pour l'option « --voice »"};
+        options.voice = value;
+        voice_given = true;
+        break;
       case ':':
         return UsageError{"l'option " + in_quotes(typed_option(getopt.last(), optopt)) +
                           " demande une valeur"};
@@ -260,6 +279,8 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
     return UsageError{"argument en trop " + in_quotes(operands.front())};
   if (!words && !needs_words.empty())
     return UsageError{"l'option " + in_quotes(needs_words) + " ne sert qu'avec -n"};
+  if (voice_given && !options.ipa && !options.speak)
+    return UsageError{"l'option « --voice » ne sert qu'avec --ipa ou --speak"};
   // Tab-separated values have no quoting: a tab in a cell would shift the
   // columns after it.
   if (options.format == OutputFormat::Tsv && options.separator.find('\t') != std::string::npos)

@@ -12,7 +12,7 @@
 namespace trombal::cli {
 
 enum class Action {
-  Game,     // no option but -C: the game itself
+  Game,     // no option but -C (and --speak): the game itself
   Words,    // -n: words on standard output
   Help,     // -h, --help
   Version,  // -V, --version
@@ -65,6 +65,9 @@ struct Options {
   std::string word_list;                 // --word-list; empty: the system's French list
   std::string separator;                 // --separator, -y: between the syllables shown
   OutputFormat format = OutputFormat::Plain;  // --format
+  bool ipa = false;                      // --ipa: each word's pronunciation beside it
+  bool speak = false;                    // --speak: each word said aloud (in the game too)
+  std::string voice = "fr";              // --voice: espeak-ng's voice for both
   bool operator==(const Options&) const = default;
 };
 

@@ -148,7 +148,7 @@ TEST_F(BatchMode, HelpAndVersion) {
   for (const char* option : {"-h", "--help"}) {
     const PipedResult help = run({option});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Utilisation : trombal [-C DOSSIER] [-f FICHIER]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Utilisation : trombal [-C DOSSIER] [-f FICHIER] [--speak [--voice=VOIX]]\n")) << help.out;
     for (const char* shown : {"--count=N", "--syllables=K", "--seed=S", "--syllable-file=FICHIER",
                               "--directory=DOSSIER", "--version", "trombal -n 5 --seed 42", "--unique",
                               "--no-real-words", "--clean", "--letters=K", "--separator=TEXTE", "--format=FORMAT",
@@ -343,6 +343,11 @@ TEST_F(BatchMode, AnImpossibleAskEndsSoonWithWhatItFound) {
   EXPECT_EQ(result.err, "trombal: 0 mot trouvé sur les 3 demandés : la recherche s'est arrêtée sans en trouver d'autres\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_LT(result.took, 1s);
+
+  // One word asked: the count in the singular.
+  result = run({"-n", "1", "-s", "2", "--letters=40", "-f", "syl.dat"});
+  EXPECT_EQ(result.err, "trombal: 0 mot trouvé sur 1 demandé : la recherche s'est arrêtée sans en trouver d'autres\n");
+  EXPECT_EQ(result.status, 1);
 }
 
 TEST_F(BatchMode, LettersCountCharactersAsShownNotBytes) {
