@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/paced_wav_fifo.h"
 
 namespace trombal::alsa_testing {
 
@@ -32,6 +33,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 using Frames = std::vector<std::int16_t>;
+using trombal::testing::little_endian_at;
 
 // The exit status of a child in which the file plugin would not open: skip.
 inline constexpr int kNoDevice = 10;
@@ -136,15 +138,6 @@ struct WavFile {
   std::uint32_t rate = 0, data_length = 0;
   Frames frames;
 };
-
-template <typename T>
-T little_endian_at(const std::string& bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (std::size_t i = sizeof(T); i-- > 0;) {
-    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  }
-  return static_cast<T>(value);
-}
 
 // The plugin writes the canonical 44-byte header and fills in the lengths
 // when playback drains.

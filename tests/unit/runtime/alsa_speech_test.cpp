@@ -14,6 +14,7 @@
 #include "alsa_child.h"
 #include "runtime/sound_device.h"
 #include "runtime/speech_player.h"
+#include "support/paced_wav_fifo.h"
 #endif
 
 namespace trombal {
@@ -26,6 +27,8 @@ TEST(AlsaSpeech, ReachesTheDevice) { GTEST_SKIP() << "built without ALSA"; }
 #else
 
 using namespace alsa_testing;
+using trombal::testing::kWavHeaderSize;
+using trombal::testing::PacedWavFifo;
 
 constexpr int kRate = 22050;
 
@@ -67,15 +70,11 @@ class AlsaSpeech : public AlsaTest {};
 // after 0.15 s: the stream holds the first whole, then the start of the
 // second, and ends early.
 TEST_F(AlsaSpeech, SaysTwoWordsInTurnAndACutEndsTheRecordingEarly) {
-  const fs::path fifo = dir_ / "device";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const int device = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(device, 0);
-  ASSERT_GE(fcntl(device, F_SETPIPE_SZ, 4096), 0);
+  PacedWavFifo device(dir_ / "device");
   const SpeechSound first = sine(440, 0.3);
   const SpeechSound second = sine(880, 1.0);
 
-  Child child(config_for(fifo, "wav"), [&](int test) {
+  Child child(config_for(device.path(), "wav"), [&](int test) {
     const std::unique_ptr<SpeechPlayer> player = make_speech_player(make_default_sound_device());
     player->say(first);
     player->say(second);
@@ -89,39 +88,18 @@ TEST_F(AlsaSpeech, SaysTwoWordsInTurnAndACutEndsTheRecordingEarly) {
   });
   ASSERT_TRUE(child.started());
 
-  // Reads the stream at 22050 samples a second until `samples` have come
-  // (header included), or it ends, or nothing comes for a while.
   std::string stream;
-  const auto read_paced = [&](std::size_t bytes, std::chrono::milliseconds quiet) {
-    const auto start = Clock::now();
-    const std::size_t from = stream.size();
-    while (stream.size() < bytes) {
-      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-      const auto allowed = from + static_cast<std::size_t>(seconds * kRate) * 2 + 44;
-      if (stream.size() >= allowed) {
-        std::this_thread::sleep_for(5ms);
-        continue;
-      }
-      pollfd p{device, POLLIN, 0};
-      if (poll(&p, 1, static_cast<int>(quiet.count())) != 1) return;
-      char buffer[512];
-      const ssize_t got = read(device, buffer, std::min(sizeof buffer, allowed - stream.size()));
-      if (got <= 0) return;
-      stream.append(buffer, static_cast<std::size_t>(got));
-    }
-  };
   constexpr double kCutAt = 0.45;  // seconds into the stream: 0.15 s into the second word
-  read_paced(44 + static_cast<std::size_t>(kCutAt * kRate) * 2, 5000ms);
+  device.read_paced(stream, kWavHeaderSize + static_cast<std::size_t>(kCutAt * kRate) * 2, 5000ms);
   if (stream.empty()) {
     const int status = child.finish();
     if (status == kNoDevice) GTEST_SKIP() << "ALSA's file plugin would not open";
     FAIL() << describe(status);
   }
   ASSERT_TRUE(write_byte(child.socket(), 'x'));
-  read_paced(std::string::npos, 300ms);  // to the end of the stream, as the device closes
+  device.read_paced(stream, std::string::npos, 300ms);  // to the end of the stream, as the device closes
   char byte = 0;
   ASSERT_TRUE(read_byte(child.socket(), byte, 5s)) << describe(child.finish());
-  close(device);
   ASSERT_TRUE(write_byte(child.socket(), 'd'));
   EXPECT_EQ(child.finish(), kDone) << describe(child.finish());
 
