@@ -24,7 +24,11 @@ scratch=$(mktemp -d)
 xvfb_pid='' xterm_pid=''
 cleanup() {
   [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # Waited for: an Xvfb still shutting down removes its socket after the
+  # next check's Xvfb, given the same display number, has made its own.
+  if [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; then
+    for ((i = 0; i < 50; i++)); do kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.1; done
+  fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
