@@ -4,15 +4,26 @@
 
 #include <getopt.h>
 
+#include <charconv>
 #include <limits>
 #include <string_view>
 
 #include "cli/failure.h"
+#include "words/word_list.h"
 
 namespace trombal::cli {
 namespace {
 
-constexpr int seed_option = 256;  // a long option without a letter
+// Long options without a letter.
+enum LongOnly : int {
+  seed_option = 256,
+  like_option,
+  like_file_option,
+  patterns_option,
+  keep_option,
+  word_list_option,
+  format_option,
+};
 
 constexpr char short_options[] = ":n:s:f:C:hV";  // ':' first: missing values come back as ':'
 
@@ -21,6 +32,12 @@ constexpr option long_options[] = {
     {"syllables", required_argument, nullptr, 's'},
     {"seed", required_argument, nullptr, seed_option},
     {"syllable-file", required_argument, nullptr, 'f'},
+    {"like", required_argument, nullptr, like_option},
+    {"like-file", required_argument, nullptr, like_file_option},
+    {"patterns", required_argument, nullptr, patterns_option},
+    {"keep", required_argument, nullptr, keep_option},
+    {"word-list", required_argument, nullptr, word_list_option},
+    {"format", required_argument, nullptr, format_option},
     {"directory", required_argument, nullptr, 'C'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
@@ -55,11 +72,40 @@ std::optional<SyllableRange> syllable_range(std::string_view text) {
   return SyllableRange{*min, *max};
 }
 
+// A share from 0 to below 1: a decimal number ("0.5", "0,5") or a fraction
+// ("2/3").
+std::optional<double> share_value(std::string_view text) {
+  auto number = [](std::string_view digits) -> std::optional<double> {
+    std::string plain(digits);
+    for (char& c : plain)
+      if (c == ',') c = '.';
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (plain.empty() || error != std::errc{} || end != plain.data() + plain.size() || !(value >= 0)) return std::nullopt;
+    return value;
+  };
+  const std::size_t slash = text.find('/');
+  auto value = number(text.substr(0, slash));
+  if (value && slash != std::string_view::npos) {
+    const auto divisor = number(text.substr(slash + 1));
+    value = divisor && *divisor > 0 ? std::optional(*value / *divisor) : std::nullopt;
+  }
+  if (!value || *value >= 1) return std::nullopt;
+  return value;
+}
+
+std::optional<Format> format_value(std::string_view text) {
+  if (text == "plain") return Format::Plain;
+  if (text == "csv") return Format::Csv;
+  if (text == "tsv") return Format::Tsv;
+  return std::nullopt;
+}
+
 // The option as the user typed it, for messages: "-x", or "--name" without
 // any "=value".
 std::string typed_option(std::string_view element, int letter) {
   if (element.starts_with("--")) return std::string(element.substr(0, element.find('=')));
-  return letter > 0 && letter < seed_option ? std::string{'-', static_cast<char>(letter)}
+  return letter > 0 && letter < seed_option && !element.starts_with("--") ? std::string{'-', static_cast<char>(letter)}
                                             : std::string(element);
 }
 
@@ -104,7 +150,10 @@ class Getopt {
 ParsedOptions parse_options(std::span<const std::string> arguments) {
   Options options;
   bool words = false;
+  bool counted = false;
   std::string needs_words;  // the first option typed that only goes with -n
+  std::string not_like;     // the first option typed that does not go with --like
+  std::string needs_like;   // the first option typed that only goes with --like
   Getopt getopt(arguments);
   for (int letter; (letter = getopt.next()) != -1;) {
     const std::string value = optarg ? optarg : "";
@@ -122,7 +171,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
           return UsageError{"nombre de mots incorrect " + in_quotes(value) +
                             " : un entier à partir de 1 est attendu"};
         options.count = *count;
-        words = true;
+        words = counted = true;
         break;
       }
       case 's': {
@@ -132,6 +181,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
                             " : de 1 à 10, ou MIN-MAX comme 2-4"};
         options.syllables = *range;
         if (needs_words.empty()) needs_words = "-s";
+        if (not_like.empty()) not_like = typed_option(getopt.last(), letter);
         break;
       }
       case seed_option: {
@@ -146,7 +196,43 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
       case 'f':
         options.syllable_file = value;
         if (needs_words.empty()) needs_words = "-f";
+        if (not_like.empty()) not_like = typed_option(getopt.last(), letter);
         break;
+      case like_option:
+        if (value.empty()) return UsageError{"mot de référence vide : --like attend un mot"};
+        if (!words::fold_word(value))
+          return UsageError{"mot de référence incorrect " + in_quotes(value) + " : des lettres seulement sont attendues"};
+        options.like.push_back(value);
+        break;
+      case like_file_option:
+        if (value.empty()) return UsageError{"nom de fichier vide pour --like-file"};
+        options.like_file = value;
+        break;
+      case patterns_option:
+        options.patterns = value;
+        if (needs_like.empty()) needs_like = "--patterns";
+        break;
+      case keep_option: {
+        const auto keep = share_value(value);
+        if (!keep)
+          return UsageError{"part gardée incorrecte " + in_quotes(value) +
+                            " : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3"};
+        options.keep = *keep;
+        if (needs_like.empty()) needs_like = "--keep";
+        break;
+      }
+      case word_list_option:
+        if (value.empty()) return UsageError{"nom de fichier vide pour --word-list"};
+        options.word_list = value;
+        if (needs_like.empty()) needs_like = "--word-list";
+        break;
+      case format_option: {
+        const auto format = format_value(value);
+        if (!format) return UsageError{"format inconnu " + in_quotes(value) + " : plain, csv ou tsv"};
+        options.format = *format;
+        if (needs_like.empty()) needs_like = "--format";
+        break;
+      }
       case ':':
         return UsageError{"l'option " + in_quotes(typed_option(getopt.last(), optopt)) +
                           " demande une valeur"};
@@ -161,8 +247,19 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
   }
   if (const auto operands = getopt.operands(); !operands.empty())
     return UsageError{"argument en trop " + in_quotes(operands.front())};
+  if (!options.like.empty() || !options.like_file.empty()) {
+    if (!not_like.empty()) return UsageError{"l'option " + in_quotes(not_like) + " ne sert pas avec --like"};
+    if (!counted) options.count = default_like_count;
+    if (options.count > most_like_count)
+      return UsageError{"nombre de pseudomots incorrect " + in_quotes(std::to_string(options.count)) +
+                        " : avec --like, de 1 à " + std::to_string(most_like_count) + " par mot"};
+    options.action = Action::Like;
+    return options;
+  }
   if (!words && !needs_words.empty())
     return UsageError{"l'option " + in_quotes(needs_words) + " ne sert qu'avec -n"};
+  if (!needs_like.empty())
+    return UsageError{"l'option " + in_quotes(needs_like) + " ne sert qu'avec --like"};
   if (words) options.action = Action::Words;
   return options;
 }

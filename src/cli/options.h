@@ -14,6 +14,7 @@ namespace trombal::cli {
 enum class Action {
   Game,     // no option but -C: the game itself
   Words,    // -n: words on standard output
+  Like,     // --like, --like-file: pseudowords matched to given words
   Help,     // -h, --help
   Version,  // -V, --version
 };
@@ -26,6 +27,13 @@ struct SyllableRange {
   bool operator==(const SyllableRange&) const = default;
 };
 
+// How the words are written: one a line, or a table with a header row.
+enum class Format { Plain, Csv, Tsv };
+
+// Pseudowords per reference word with --like: by default, and at most.
+inline constexpr std::uint64_t default_like_count = 10;
+inline constexpr std::uint64_t most_like_count = 10000;
+
 inline constexpr int fewest_syllables = 1;
 inline constexpr int most_syllables = 10;
 
@@ -36,6 +44,12 @@ struct Options {
   SyllableRange syllables;               // -s
   std::optional<std::uint64_t> seed;     // --seed; none: from the system's entropy
   std::string syllable_file;             // -f; empty: sons.dat, found as the game finds it
+  std::vector<std::string> like;         // --like, each a reference word
+  std::string like_file;                 // --like-file: more of them, one a line
+  std::string patterns;                  // --patterns; empty: the default French ones
+  std::optional<double> keep;            // --keep: the share of segments kept
+  std::string word_list;                 // --word-list; empty: the default French list
+  Format format = Format::Plain;         // --format
   bool operator==(const Options&) const = default;
 };
 

@@ -1,0 +1,192 @@
+#include "cli/like_batch.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "cli/failure.h"
+#include "cli/locale_text.h"
+#include "cli/reference_words.h"
+#include "cli/seeded_draws.h"
+#include "cli/table_text.h"
+#include "cli/word_output.h"
+#include "words/matched_pseudowords.h"
+#include "words/word_lists.h"
+
+namespace trombal::cli {
+namespace {
+
+using namespace trombal::words;
+
+constexpr const char* columns[] = {"mot",     "syllabes",       "nb_syllabes", "lettres",
+                                   "mot_reel", "voisins",        "old20",       "bits_par_lettre",
+                                   "reference", "segments_changes", "ecart_old20", "ecart_bits"};
+
+// A line on standard error; nothing more can be said if that fails too.
+void warn(std::string_view message, bool utf8) {
+  try {
+    write_text(STDERR_FILENO, message_for_output("trombal: " + std::string(message) + "\n", utf8));
+  } catch (...) {
+  }
+}
+
+// Checks that `path` is a regular file that can be read, before a library
+// opens it (a FIFO would keep it waiting). `what` names the file in
+// messages; `package` is the Debian package of the default file, empty for
+// a file the user named.
+void check_readable(const std::string& path, std::string_view what, std::string_view package) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) {
+    const int err = errno;
+    if (err == ENOENT && !package.empty())
+      throw CommandFailure{1, "--like a besoin " + std::string(what) + " " + path + " : installez le paquet " +
+                                  std::string(package)};
+    throw CommandFailure{1, "impossible de lire " + std::string(what) + " " + in_quotes(path) + " : " +
+                                std::strerror(err)};
+  }
+  if (S_ISDIR(info.st_mode))
+    throw CommandFailure{1, "impossible de lire " + std::string(what) + " " + in_quotes(path) + " : " +
+                                std::strerror(EISDIR)};
+  if (!S_ISREG(info.st_mode))
+    throw CommandFailure{1, std::string(what) + " " + in_quotes(path) + " n'est pas un fichier ordinaire"};
+  if (access(path.c_str(), R_OK) != 0)
+    throw CommandFailure{1, "impossible de lire " + std::string(what) + " " + in_quotes(path) + " : " +
+                                std::strerror(errno)};
+}
+
+// SplitMix64's finaliser: each reference's own seed from the run's seed and
+// the reference's number, so that a word's pseudowords do not depend on the
+// words before it.
+std::uint64_t mixed(std::uint64_t value) {
+  value += 0x9E3779B97F4A7C15ULL;
+  value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
+  return value ^ (value >> 31);
+}
+
+std::string joined(const std::vector<std::string>& syllables, std::string_view separator) {
+  std::string text;
+  for (const std::string& syllable : syllables) {
+    if (!text.empty()) text += separator;
+    text += syllable;
+  }
+  return text;
+}
+
+void write_rows(const ReferenceWord& reference, const MatchResult& match, Format format, bool utf8,
+                WordOutput& output) {
+  const std::string shown_reference = message_for_output(reference.text, utf8);
+  std::string rows;
+  for (const MatchedPseudoword& pseudoword : match.pseudowords) {
+    const std::string word = pseudoword.word();
+    if (format == Format::Plain) {
+      rows += shown_reference + '\t' + word + '\n';
+      continue;
+    }
+    const WordMeasures& m = pseudoword.measures;
+    const std::string fields[] = {word,
+                                  joined(pseudoword.syllables, "-"),
+                                  std::to_string(pseudoword.syllables.size()),
+                                  std::to_string(word.size()),
+                                  m.real ? "1" : "0",
+                                  std::to_string(m.neighbours),
+                                  two_decimals(m.old20),
+                                  two_decimals(m.bits_per_letter),
+                                  shown_reference,
+                                  std::to_string(pseudoword.changed_segments),
+                                  two_decimals(m.old20 - match.measures.old20),
+                                  two_decimals(m.bits_per_letter - match.measures.bits_per_letter)};
+    bool first = true;
+    for (const std::string& field : fields) {
+      add_field(rows, field, format, first);
+      first = false;
+    }
+    rows += row_end(format);
+  }
+  char* at = output.room(rows.size());
+  rows.copy(at, rows.size());
+  output.commit(at + rows.size());
+}
+
+}  // namespace
+
+int run_like(const Options& options, bool utf8) {
+  const std::vector<ReferenceWord> references = reference_words(options);
+  if (references.empty())
+    throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
+
+  const std::string patterns = options.patterns.empty() ? default_patterns : options.patterns;
+  const std::string list_path = options.word_list.empty() ? default_word_list : options.word_list;
+  check_readable(patterns, "les motifs de césure", options.patterns.empty() ? patterns_package : "");
+  check_readable(list_path, "la liste de mots", options.word_list.empty() ? word_list_package : "");
+
+  std::unique_ptr<Hyphenator> hyphenator;
+  try {
+    hyphenator = std::make_unique<Hyphenator>(patterns);
+  } catch (const std::runtime_error&) {
+    throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns) + " ne se chargent pas"};
+  }
+  std::unique_ptr<Lexicon> lexicon;
+  std::unique_ptr<SegmentInventory> inventory;
+  try {
+    lexicon = std::make_unique<Lexicon>(WordList::read(list_path));
+    // The segments come from the words as the list spells them, accents
+    // included, which the patterns need to cut them right.
+    std::vector<std::string> spellings;
+    for (DictionaryWord& word : read_word_list(list_path)) spellings.push_back(std::move(word.spelling));
+    inventory = std::make_unique<SegmentInventory>(spellings, patterns);
+  } catch (const WordListError& error) {
+    throw CommandFailure{1, "impossible de lire la liste de mots " + in_quotes(list_path) + " : " + error.what()};
+  } catch (const std::runtime_error&) {
+    throw CommandFailure{1, "impossible de lire la liste de mots " + in_quotes(list_path)};
+  }
+  if (lexicon->list().size() == 0)
+    throw CommandFailure{1, "la liste de mots " + in_quotes(list_path) + " ne contient aucun mot"};
+
+  MatchSettings settings;
+  settings.count = static_cast<int>(options.count);
+  if (options.keep) settings.keep = *options.keep;
+  const std::uint64_t seed = options.seed ? *options.seed : entropy_seed();
+
+  // A closed pipe is a write that fails with EPIPE, ending the job quietly.
+  std::signal(SIGPIPE, SIG_IGN);
+  WordOutput output(STDOUT_FILENO);
+  if (options.format != Format::Plain) {
+    std::string header;
+    bool first = true;
+    for (const char* column : columns) {
+      add_field(header, column, options.format, first);
+      first = false;
+    }
+    header += row_end(options.format);
+    write_text(STDOUT_FILENO, header);
+  }
+  int status = 0;
+  for (std::size_t k = 0; k < references.size(); ++k) {
+    const ReferenceWord& reference = references[k];
+    const std::string named =
+        (reference.where.empty() ? "" : reference.where + " : ") + in_quotes(reference.text) + " : ";
+    if (!reference.problem.empty()) {
+      warn(named + reference.problem, utf8);
+      status = 1;
+      continue;
+    }
+    SeededDraws draws(mixed(seed ^ mixed(k)));
+    const MatchResult match = match_pseudowords(reference.text, *lexicon, *inventory, *hyphenator, settings,
+                                                [&](std::uint32_t bound) { return draws.below(bound); });
+    write_rows(reference, match, options.format, utf8, output);
+    output.flush();
+    if (!match.shortfall.empty()) {
+      warn(named + match.shortfall, utf8);
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace trombal::cli
