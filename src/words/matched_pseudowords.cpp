@@ -16,13 +16,18 @@ namespace {
 // with nothing.
 constexpr SegmentId unseen = std::numeric_limits<SegmentId>::max();
 
-// The candidates gathered for each pseudoword asked, before the ranking, and
-// the draws allowed for each candidate wanted; the closest by bits per
-// letter, so many for each pseudoword asked, have their neighbours measured.
-constexpr std::size_t candidates_per_pseudoword = 20;
-constexpr std::size_t most_candidates = 20000;
+// The most candidates gathered, and the draws allowed for each candidate
+// wanted.
+constexpr std::size_t most_candidates = 100000;
 constexpr std::size_t draws_per_candidate = 50;
-constexpr std::size_t measured_per_pseudoword = 3;
+// A search that has drawn so many times in a row without a new candidate
+// has found about all there are.
+constexpr std::size_t fruitless_draws = 20000;
+
+// The differences are weighed against the closeness that matched lists aim
+// at: 0.3 bits per letter and 0.4 of OLD20.
+constexpr double bits_scale = 0.3;
+constexpr double old20_scale = 0.4;
 
 struct Candidate {
   std::vector<SegmentId> chain;  // the non-empty segments, between the word's ends
@@ -38,23 +43,12 @@ std::string lowered(std::string_view text) {
   return lower;
 }
 
-// The reference's syllables, folded; nothing when a piece does not fold.
-std::optional<std::vector<std::string>> reference_syllables(const Hyphenator& hyphenator, std::string_view lower) {
-  std::vector<std::string> pieces = hyphenator.cut(lower);
-  for (std::string& piece : pieces) {
-    auto folded = fold_to_ascii(piece);
-    if (!folded) return std::nullopt;
-    piece = std::move(*folded);
-  }
-  return pieces;
-}
-
 // The reference's non-empty segments: where each stands, and what may
 // replace it.
 struct Slot {
   std::size_t segment;                 // in the segmented reference
   SegmentId original;                  // unseen when the list lacks it
-  std::span<const SegmentId> options;  // the segments seen at its place
+  PlaceSegments options;               // the segments seen at its place
 };
 
 }  // namespace
@@ -84,31 +78,26 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     result.shortfall = "mot trop long : " + std::to_string(longest_reference) + " lettres au plus";
     return result;
   }
-  const auto syllables = reference_syllables(hyphenator, lower);
-  if (!syllables) {
+  const auto segmented = segment_word(hyphenator, lower);
+  if (!segmented) {
     result.shortfall = "les motifs de césure le coupent au milieu d'une lettre";
     return result;
   }
-  result.syllables = *syllables;
+  result.syllables = segmented->syllables;
   result.measures = lexicon.measure(*folded);
 
-  // The reference as segments, and the slots of its non-empty ones.
-  const int syllable_count = static_cast<int>(syllables->size());
-  std::vector<Segment> segments;
-  std::vector<int> syllable_of;
-  for (int index = 0; index < syllable_count; ++index)
-    for (Segment& segment : split_syllable((*syllables)[static_cast<std::size_t>(index)])) {
-      segments.push_back(std::move(segment));
-      syllable_of.push_back(index);
-    }
+  // The slots of the reference's non-empty segments.
+  const int syllable_count = static_cast<int>(segmented->syllables.size());
+  const std::vector<Segment>& segments = segmented->segments;
   std::vector<Slot> slots;
   std::vector<std::size_t> changeable;  // slots with another segment to take
   for (std::size_t s = 0; s < segments.size(); ++s) {
     if (segments[s].text.empty()) continue;
     const auto id = inventory.find(segments[s].kind, segments[s].text);
     const auto options = inventory.at(
-        {syllable_count, syllable_of[s], segments[s].kind, static_cast<int>(segments[s].text.size())});
-    const bool other = options.size() > (id && std::binary_search(options.begin(), options.end(), *id) ? 1u : 0u);
+        {syllable_count, static_cast<int>(s / 3), segments[s].kind, static_cast<int>(segments[s].text.size())});
+    const bool other =
+        options.ids.size() > (id && std::binary_search(options.ids.begin(), options.ids.end(), *id) ? 1u : 0u);
     if (other) changeable.push_back(slots.size());
     slots.push_back({s, id ? *id : unseen, options});
   }
@@ -126,7 +115,8 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
   // left to right, among those that the list shows after the segment before
   // it (and before the next one, when that one is kept).
   const auto wanted = static_cast<std::size_t>(std::max(settings.count, 0));
-  const std::size_t pool_size = std::min(wanted * candidates_per_pseudoword, most_candidates);
+  const std::size_t pool_size =
+      std::min(wanted * static_cast<std::size_t>(std::max(settings.candidates_per_pseudoword, 1)), most_candidates);
   const std::size_t most_draws = pool_size * draws_per_candidate;
   const auto deadline = std::chrono::steady_clock::now() + settings.time_limit;
   std::vector<Candidate> pool;
@@ -135,8 +125,11 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
   std::vector<char> changed(slots.size() + 2);
   std::vector<SegmentId> chain(slots.size() + 2);
   std::vector<SegmentId> fitting;
+  std::vector<std::uint64_t> reach;  // the words of the fitting ones so far
   bool out_of_time = false;
-  for (std::size_t draw = 0; draw < most_draws && pool.size() < pool_size; ++draw) {
+  std::size_t last_found = 0;
+  for (std::size_t draw = 0; draw < most_draws && pool.size() < pool_size && draw - last_found < fruitless_draws;
+       ++draw) {
     if (draw % 64 == 63 && std::chrono::steady_clock::now() > deadline) {
       out_of_time = true;
       break;
@@ -153,13 +146,25 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     for (std::size_t p = 1; p + 1 < chain.size() && fits; ++p) {
       if (!changed[p]) continue;
       const Slot& slot = slots[p - 1];
+      // A segment is drawn as often as the list's words have it there.
       fitting.clear();
-      for (SegmentId option : slot.options)
+      reach.clear();
+      std::uint64_t words = 0;
+      for (std::size_t o = 0; o < slot.options.ids.size(); ++o) {
+        const SegmentId option = slot.options.ids[o];
         if (option != slot.original && inventory.pair_seen(chain[p - 1], option) &&
-            (changed[p + 1] || inventory.pair_seen(option, chain[p + 1])))
+            (changed[p + 1] || inventory.pair_seen(option, chain[p + 1]))) {
           fitting.push_back(option);
-      if (fitting.empty()) fits = false;
-      else chain[p] = fitting[below(static_cast<std::uint32_t>(fitting.size()))];
+          words += slot.options.counts[o];
+          reach.push_back(words);
+        }
+      }
+      if (fitting.empty() || words > std::numeric_limits<std::uint32_t>::max()) {
+        fits = false;
+      } else {
+        const std::uint32_t word = below(static_cast<std::uint32_t>(words));
+        chain[p] = fitting[static_cast<std::size_t>(std::upper_bound(reach.begin(), reach.end(), word) - reach.begin())];
+      }
     }
     for (std::size_t p = 0; p + 1 < chain.size() && fits; ++p)
       if (!inventory.pair_seen(chain[p], chain[p + 1])) fits = false;
@@ -171,19 +176,22 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     Candidate candidate{chain, std::move(word), {}, 0};
     candidate.measures.bits_per_letter = lexicon.model().bits_per_letter(candidate.word);
     pool.push_back(std::move(candidate));
+    last_found = draw;
   }
 
   // The closest by bits per letter measured in full, then ranked by the sum
-  // of both differences; the order of the draws breaks ties.
+  // of both differences, each over its scale; the order of the draws breaks
+  // ties.
   auto bits_gap = [&](const Candidate& c) {
     return std::abs(c.measures.bits_per_letter - result.measures.bits_per_letter);
   };
   std::stable_sort(pool.begin(), pool.end(),
                    [&](const Candidate& a, const Candidate& b) { return bits_gap(a) < bits_gap(b); });
-  pool.resize(std::min(pool.size(), std::max(wanted * measured_per_pseudoword, wanted)));
+  pool.resize(std::min(pool.size(), wanted * static_cast<std::size_t>(std::max(settings.measured_per_pseudoword, 1))));
   for (Candidate& candidate : pool) {
     candidate.measures = lexicon.measure(candidate.word);
-    candidate.distance = bits_gap(candidate) + std::abs(candidate.measures.old20 - result.measures.old20);
+    candidate.distance =
+        bits_gap(candidate) / bits_scale + std::abs(candidate.measures.old20 - result.measures.old20) / old20_scale;
   }
   std::stable_sort(pool.begin(), pool.end(),
                    [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
@@ -193,7 +201,7 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     MatchedPseudoword pseudoword;
     pseudoword.syllables.assign(static_cast<std::size_t>(syllable_count), "");
     for (std::size_t s = 0; s < slots.size(); ++s) {
-      pseudoword.syllables[static_cast<std::size_t>(syllable_of[slots[s].segment])] += inventory.text(candidate.chain[s + 1]);
+      pseudoword.syllables[slots[s].segment / 3] += inventory.text(candidate.chain[s + 1]);
       if (candidate.chain[s + 1] != slots[s].original) ++pseudoword.changed_segments;
     }
     pseudoword.measures = candidate.measures;

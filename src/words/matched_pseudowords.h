@@ -25,6 +25,11 @@ struct MatchSettings {
   // comes first (the time only guards a slow machine: the draws alone give
   // the same candidates on every run).
   std::chrono::milliseconds time_limit{1000};
+  // The candidates gathered for each pseudoword asked, and of them the
+  // closest by bits per letter, so many for each pseudoword asked, whose
+  // neighbours are measured (the costly step) before the final ranking.
+  int candidates_per_pseudoword = 50;
+  int measured_per_pseudoword = 5;
 };
 
 // The longest reference taken, in letters (libhyphen's own limit is 100

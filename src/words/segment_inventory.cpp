@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "words/ascii_fold.h"
 #include "words/hyphenator.h"
 
 namespace trombal::words {
@@ -17,7 +16,7 @@ constexpr char kind_letters[] = {'o', 'n', 'c'};
 struct Findings {
   std::vector<std::string> keys{"^", "$"};  // segment_key of each number
   std::unordered_map<std::string, SegmentId> ids;
-  std::unordered_set<std::uint64_t> places;  // place key << 32 | number
+  std::unordered_map<std::uint64_t, std::uint32_t> places;  // words by place key << 32 | number
   std::unordered_set<std::uint64_t> pairs;
   std::size_t words = 0;
 
@@ -28,31 +27,21 @@ struct Findings {
   }
 };
 
-// The word's syllables folded to a-z; nothing when one does not fold.
-std::optional<std::vector<std::string>> folded_pieces(const Hyphenator& hyphenator, std::string_view word) {
-  std::vector<std::string> pieces = hyphenator.cut(word);
-  for (std::string& piece : pieces) {
-    auto folded = fold_to_ascii(piece);
-    if (!folded) return std::nullopt;
-    piece = std::move(*folded);
-  }
-  return pieces;
-}
-
 void find_in(std::span<const std::string> words, const std::string& pattern_path, Findings& findings) {
   const Hyphenator hyphenator(pattern_path);
   for (const std::string& word : words) {
-    const auto pieces = folded_pieces(hyphenator, word);
-    if (!pieces || pieces->size() > SegmentInventory::most_syllables) continue;
+    const auto segmented = segment_word(hyphenator, word);
+    if (!segmented || segmented->syllables.size() > SegmentInventory::most_syllables) continue;
     ++findings.words;
-    const int syllables = static_cast<int>(pieces->size());
+    const int syllables = static_cast<int>(segmented->syllables.size());
     SegmentId previous = SegmentInventory::word_start();
     for (int index = 0; index < syllables; ++index) {
-      for (const Segment& segment : split_syllable((*pieces)[static_cast<std::size_t>(index)])) {
+      for (std::size_t part = 0; part < 3; ++part) {
+        const Segment& segment = segmented->segments[3 * static_cast<std::size_t>(index) + part];
         const auto key = place_key({syllables, index, segment.kind, static_cast<int>(segment.text.size())});
         if (!key) continue;
         const SegmentId id = findings.number(segment_key(segment.kind, segment.text));
-        findings.places.insert((std::uint64_t{*key} << 32) | id);
+        ++findings.places[(std::uint64_t{*key} << 32) | id];
         if (segment.text.empty()) continue;
         findings.pairs.insert((std::uint64_t{previous} << 32) | id);
         previous = id;
@@ -114,18 +103,22 @@ SegmentInventory::SegmentInventory(std::span<const std::string> words, const std
     ids_.emplace(key, static_cast<SegmentId>(texts_.size()));
     texts_.push_back(key.substr(1));
   }
-  std::unordered_set<std::uint64_t> places;
+  std::unordered_map<std::uint64_t, std::uint32_t> places;
   for (const Findings& found : findings) {
     std::vector<SegmentId> global{word_start(), word_end()};
     for (std::size_t local = 2; local < found.keys.size(); ++local) global.push_back(ids_.at(found.keys[local]));
     constexpr std::uint64_t low = 0xFFFFFFFF;
-    for (std::uint64_t place : found.places) places.insert((place & ~low) | global[place & low]);
+    for (const auto& [place, count] : found.places) places[(place & ~low) | global[place & low]] += count;
     for (std::uint64_t pair : found.pairs) pairs_.insert((std::uint64_t{global[pair >> 32]} << 32) | global[pair & low]);
     words_ += found.words;
   }
-  for (std::uint64_t place : places)
-    places_[static_cast<std::uint32_t>(place >> 32)].push_back(static_cast<SegmentId>(place));
-  for (auto& [key, ids] : places_) std::sort(ids.begin(), ids.end());
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted(places.begin(), places.end());
+  std::sort(sorted.begin(), sorted.end());
+  for (const auto& [place, count] : sorted) {
+    Place& at = places_[static_cast<std::uint32_t>(place >> 32)];
+    at.ids.push_back(static_cast<SegmentId>(place));
+    at.counts.push_back(count);
+  }
 }
 
 std::optional<SegmentId> SegmentInventory::find(SegmentKind kind, std::string_view text) const {
@@ -134,12 +127,12 @@ std::optional<SegmentId> SegmentInventory::find(SegmentKind kind, std::string_vi
   return at->second;
 }
 
-std::span<const SegmentId> SegmentInventory::at(SegmentPlace place) const {
+PlaceSegments SegmentInventory::at(SegmentPlace place) const {
   const auto key = place_key(place);
   if (!key) return {};
   const auto found = places_.find(*key);
   if (found == places_.end()) return {};
-  return found->second;
+  return {found->second.ids, found->second.counts};
 }
 
 }  // namespace trombal::words

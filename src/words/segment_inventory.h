@@ -29,6 +29,13 @@ struct SegmentPlace {
   int length;
 };
 
+// The segments seen at one place, in increasing order of number, and how
+// many words of the list have each there.
+struct PlaceSegments {
+  std::span<const SegmentId> ids;
+  std::span<const std::uint32_t> counts;
+};
+
 class SegmentInventory {
  public:
   // The bounds of a place that the inventory records.
@@ -45,9 +52,8 @@ class SegmentInventory {
   std::optional<SegmentId> find(SegmentKind kind, std::string_view text) const;
   std::string_view text(SegmentId id) const { return texts_[id]; }
 
-  // The segments seen at a place, as numbers in increasing order; empty
-  // when none is.
-  std::span<const SegmentId> at(SegmentPlace place) const;
+  // The segments seen at a place; none out of the inventory's bounds.
+  PlaceSegments at(SegmentPlace place) const;
 
   // Whether some word of the list has segment `second` right after `first`,
   // empty segments skipped; word_start() and word_end() stand for the
@@ -64,7 +70,11 @@ class SegmentInventory {
  private:
   std::vector<std::string> texts_;  // by id; 0 and 1 the word's ends
   std::unordered_map<std::string, SegmentId> ids_;  // by kind letter and text
-  std::unordered_map<std::uint32_t, std::vector<SegmentId>> places_;
+  struct Place {
+    std::vector<SegmentId> ids;
+    std::vector<std::uint32_t> counts;
+  };
+  std::unordered_map<std::uint32_t, Place> places_;
   std::unordered_set<std::uint64_t> pairs_;
   std::size_t words_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "words/segments.h"
 
+#include "words/ascii_fold.h"
+
 namespace trombal::words {
 
 bool is_vowel_letter(char letter) {
@@ -23,8 +25,13 @@ std::vector<Segment> split_syllable(std::string_view syllable) {
           {SegmentKind::Coda, std::string(syllable.substr(end))}};
 }
 
-SegmentedWord segment_word(const Hyphenator& hyphenator, std::string_view folded) {
-  SegmentedWord word{hyphenator.cut(folded), {}};
+std::optional<SegmentedWord> segment_word(const Hyphenator& hyphenator, std::string_view spelling) {
+  SegmentedWord word{hyphenator.cut(spelling), {}};
+  for (std::string& piece : word.syllables) {
+    auto folded = fold_to_ascii(piece);
+    if (!folded) return std::nullopt;
+    piece = std::move(*folded);
+  }
   word.segments.reserve(3 * word.syllables.size());
   for (const std::string& syllable : word.syllables)
     for (Segment& segment : split_syllable(syllable)) word.segments.push_back(std::move(segment));

@@ -2,6 +2,7 @@
 // A word cut into syllables (by its hyphenation points) and each syllable
 // into onset, nucleus and coda: the pieces that matched pseudowords swap.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +32,15 @@ bool is_vowel_letter(char letter);
 // vowel letter). A syllable without a vowel letter is all onset.
 std::vector<Segment> split_syllable(std::string_view syllable);
 
-// A folded word (letters a-z) in syllables and segments: three segments a
+// A word in syllables and segments, folded to a-z: three segments a
 // syllable, in order.
 struct SegmentedWord {
   std::vector<std::string> syllables;
   std::vector<Segment> segments;
 };
 
-SegmentedWord segment_word(const Hyphenator& hyphenator, std::string_view folded);
+// Cuts a lower-case UTF-8 word as it is spelt (the patterns need its
+// accents), then folds each piece; nothing when a piece does not fold.
+std::optional<SegmentedWord> segment_word(const Hyphenator& hyphenator, std::string_view spelling);
 
 }  // namespace trombal::words
