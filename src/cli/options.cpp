@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/failure.h"
+#include "words/segments.h"
 #include "words/word_list.h"
 
 namespace trombal::cli {
@@ -200,7 +201,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
         break;
       case like_option:
         if (value.empty()) return UsageError{"mot de référence vide : --like attend un mot"};
-        if (!words::fold_word(value))
+        if (!words::fold_word(words::lowered_spelling(value)))
           return UsageError{"mot de référence incorrect " + in_quotes(value) + " : des lettres seulement sont attendues"};
         options.like.push_back(value);
         break;

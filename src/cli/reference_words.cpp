@@ -9,6 +9,7 @@
 
 #include "cli/failure.h"
 #include "words/matched_pseudowords.h"
+#include "words/segments.h"
 #include "words/word_list.h"
 
 namespace trombal::cli {
@@ -23,7 +24,7 @@ std::string line_problem(const std::string& line, std::size_t length) {
   if (length > longest_reference_line || length > words::longest_reference * 4)
     return "mot trop long (" + std::to_string(length) + " octets) : " + std::to_string(words::longest_reference) +
            " lettres au plus";
-  if (!words::fold_word(line)) return "ce n'est pas un mot : des lettres seulement sont attendues";
+  if (!words::fold_word(words::lowered_spelling(line))) return "ce n'est pas un mot : des lettres seulement sont attendues";
   return {};
 }
 

@@ -36,13 +36,6 @@ struct Candidate {
   double distance = 0;
 };
 
-std::string lowered(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 // The reference's non-empty segments: where each stands, and what may
 // replace it.
 struct Slot {
@@ -67,7 +60,7 @@ int segments_to_change(int segments, double keep) {
 MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon, const SegmentInventory& inventory,
                               const Hyphenator& hyphenator, const MatchSettings& settings, const DrawBelow& below) {
   MatchResult result;
-  const std::string lower = lowered(reference);
+  const std::string lower = lowered_spelling(reference);
   const auto folded = fold_to_ascii(lower);
   if (!folded) {
     result.shortfall = "ce n'est pas un mot : des lettres seulement sont attendues";

@@ -61,6 +61,7 @@ TEST(SegmentWord, CutsFrenchWordsIntoSyllablesAndSegments) {
     EXPECT_EQ(texts_of(word->segments), c.segments) << c.word;
   }
   EXPECT_FALSE(segment_word(hyphenator, "l'eau"));
+  EXPECT_EQ(lowered_spelling("ÉtÉ ŒUF Ça×"), "été œuf ça×");
 }
 
 }  // namespace
