@@ -2,7 +2,9 @@
 // syllable builder holds out of the French list: how close the pseudowords
 // come to their references, and what the matching costs.
 //   like_matching --words FILE --patterns FILE [--references 500] [--count 10]
-//                 [--seed 1] [--threads 8] [--samples 3]
+//                 [--seed 1] [--threads 8] [--samples 3] [--lexicon FILE]
+// --lexicon measures against another list (a small one, to time the
+// drawing apart from the neighbour search, whose cost is reported alone).
 
 #include <algorithm>
 #include <atomic>
@@ -37,7 +39,7 @@ struct Outcome {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string words_path = "/usr/share/dict/french", patterns = "/usr/share/hyphen/hyph_fr.dic";
+  std::string words_path = "/usr/share/dict/french", patterns = "/usr/share/hyphen/hyph_fr.dic", lexicon_path;
   std::size_t reference_count = 500, threads = 8, samples = 3;
   int count = 10;
   int candidates = MatchSettings{}.candidates_per_pseudoword, measured_per = MatchSettings{}.measured_per_pseudoword;
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     else if (option == "--seed") seed = std::stoull(value);
     else if (option == "--threads") threads = std::stoul(value);
     else if (option == "--samples") samples = std::stoul(value);
+    else if (option == "--lexicon") lexicon_path = value;
     else if (option == "--candidates") candidates = std::stoi(value);
     else if (option == "--measured") measured_per = std::stoi(value);
     else {
@@ -61,7 +64,7 @@ int main(int argc, char** argv) {
 
   // The loading, step by step, as the program does it.
   auto start = Clock::now();
-  const Lexicon lexicon(WordList::read(words_path));
+  const Lexicon lexicon(WordList::read(lexicon_path.empty() ? words_path : lexicon_path));
   const double lexicon_seconds = seconds_since(start);
   start = Clock::now();
   const std::vector<DictionaryWord> dictionary = read_word_list(words_path);
@@ -153,6 +156,7 @@ int main(int argc, char** argv) {
   std::printf("segments kept         %.3f of the non-empty segments\n", 1.0 - changed / std::max(segments_total, 1.0));
   std::printf("mean |ecart_bits|     %.3f bits per letter\n", bits_gap / n);
   std::printf("mean |ecart_old20|    %.3f\n", old20_gap / n);
+  if (!lexicon_path.empty()) std::printf("measured against      %s (%zu words)\n", lexicon_path.c_str(), lexicon.list().size());
   std::printf("loading               list and measures %.3f s, segment inventory %.3f s (%zu words cut)\n",
               lexicon_seconds, inventory_seconds, inventory.words());
   std::printf("matching              %.2f s in all; per reference median %.3f s, max %.3f s\n", matching_seconds,
