@@ -40,7 +40,7 @@ TEST(CommandLineAtATerminal, MinusCPlaysInThatFolder) {
 struct Line {
   const char* name;
   std::vector<std::string> arguments;
-  std::string first_row;
+  std::string shown;  // on one of the rows: the help is longer than the screen and scrolls
   int status;
   friend void PrintTo(const Line& line, std::ostream* out) { *out << line.name; }
 };
@@ -52,7 +52,12 @@ TEST_P(OnlyALine, WritesItsLinesAndDrawsNoScreen) {
   options.command = {TROMBAL_BINARY};
   options.command.insert(options.command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   Session session(options);
-  ASSERT_TRUE(session.wait_for_text(1, 1, GetParam().first_row)) << session.picture();
+  const auto shown = [](const Session& s) {
+    for (int row = 1; row <= 25; ++row)
+      if (s.row_text(row).find(GetParam().shown) != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_TRUE(session.wait_for(shown)) << session.picture();
   EXPECT_EQ(session.wait_exit(), GetParam().status);
   session.settle();
   // The text as a plain program writes it, from the top left in the
@@ -64,7 +69,7 @@ TEST_P(OnlyALine, WritesItsLinesAndDrawsNoScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OnlyALine,
-    ::testing::Values(Line{"Help", {"--help"}, "Utilisation : trombal [-C DOSSIER]", 0},
+    ::testing::Values(Line{"Help", {"--help"}, "man 6 trombal", 0},
                       Line{"Version", {"-V"}, "trombal 1.1", 0},
                       Line{"UsageError", {"--bogus"}, "trombal: option inconnue ou ambigu", 2}),
     [](const auto& info) { return std::string(info.param.name); });
