@@ -44,6 +44,15 @@ struct Slot {
   PlaceSegments options;               // the segments seen at its place
 };
 
+// The syllables of a candidate: each syllable's non-empty segments, in
+// order.
+std::vector<std::string> built_syllables(const SegmentInventory& inventory, const std::vector<SegmentId>& chain,
+                                         const std::vector<Slot>& slots, std::size_t syllables) {
+  std::vector<std::string> built(syllables);
+  for (std::size_t s = 0; s < slots.size(); ++s) built[slots[s].segment / 3] += inventory.text(chain[s + 1]);
+  return built;
+}
+
 }  // namespace
 
 std::string MatchedPseudoword::word() const {
@@ -166,6 +175,9 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     std::string word;
     for (std::size_t p = 1; p + 1 < chain.size(); ++p) word += inventory.text(chain[p]);
     if (word == *folded || lexicon.list().contains(word) || !seen.insert(word).second) continue;
+    // The patterns must cut the pseudoword where it was built, so that its
+    // syllables are the reference's by the same measure.
+    if (hyphenator.cut(word) != built_syllables(inventory, chain, slots, segmented->syllables.size())) continue;
     Candidate candidate{chain, std::move(word), {}, 0};
     candidate.measures.bits_per_letter = lexicon.model().bits_per_letter(candidate.word);
     pool.push_back(std::move(candidate));
@@ -192,11 +204,9 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
 
   for (const Candidate& candidate : pool) {
     MatchedPseudoword pseudoword;
-    pseudoword.syllables.assign(static_cast<std::size_t>(syllable_count), "");
-    for (std::size_t s = 0; s < slots.size(); ++s) {
-      pseudoword.syllables[slots[s].segment / 3] += inventory.text(candidate.chain[s + 1]);
+    pseudoword.syllables = built_syllables(inventory, candidate.chain, slots, segmented->syllables.size());
+    for (std::size_t s = 0; s < slots.size(); ++s)
       if (candidate.chain[s + 1] != slots[s].original) ++pseudoword.changed_segments;
-    }
     pseudoword.measures = candidate.measures;
     result.pseudowords.push_back(std::move(pseudoword));
   }

@@ -74,6 +74,7 @@ class MatchedPseudowords : public ::testing::Test {
     const auto reference = segment_word(*hyphenator_, result.folded);
     const std::string word = pseudoword.word();
     ASSERT_EQ(pseudoword.syllables.size(), reference->syllables.size()) << word;
+    EXPECT_EQ(hyphenator_->cut(word), pseudoword.syllables) << word;  // the patterns cut it so too
     // Each syllable cut again into segments of the reference's lengths.
     std::vector<Segment> segments;
     for (const std::string& syllable : pseudoword.syllables)
