@@ -194,13 +194,14 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
                    [&](const Candidate& a, const Candidate& b) { return bits_gap(a) < bits_gap(b); });
   pool.resize(std::min(pool.size(), wanted * static_cast<std::size_t>(std::max(settings.measured_per_pseudoword, 1))));
   for (Candidate& candidate : pool) {
-    candidate.measures = lexicon.measure(candidate.word);
+    candidate.measures.old20 = lexicon.search().old20(candidate.word);
     candidate.distance =
         bits_gap(candidate) / bits_scale + std::abs(candidate.measures.old20 - result.measures.old20) / old20_scale;
   }
   std::stable_sort(pool.begin(), pool.end(),
                    [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
   pool.resize(std::min(pool.size(), wanted));
+  for (Candidate& candidate : pool) candidate.measures.neighbours = lexicon.search().count_at_distance_one(candidate.word);
 
   for (const Candidate& candidate : pool) {
     MatchedPseudoword pseudoword;

@@ -28,7 +28,7 @@ struct MatchSettings {
   // The candidates gathered for each pseudoword asked, and of them the
   // closest by bits per letter, so many for each pseudoword asked, whose
   // neighbours are measured (the costly step) before the final ranking.
-  int candidates_per_pseudoword = 50;
+  int candidates_per_pseudoword = 100;
   int measured_per_pseudoword = 5;
 };
 
