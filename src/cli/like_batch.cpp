@@ -3,11 +3,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "cli/failure.h"
 #include "cli/locale_text.h"
@@ -125,6 +132,7 @@ int run_like(const Options& options, bool utf8) {
   check_readable(patterns, "les motifs de césure", options.patterns.empty() ? patterns_package : "");
   check_readable(list_path, "la liste de mots", options.word_list.empty() ? word_list_package : "");
 
+  // Loaded once here for its message; each worker loads its own below.
   std::unique_ptr<Hyphenator> hyphenator;
   try {
     hyphenator = std::make_unique<Hyphenator>(patterns);
@@ -166,8 +174,56 @@ int run_like(const Options& options, bool utf8) {
     header += row_end(options.format);
     write_text(STDOUT_FILENO, header);
   }
+  // The references are matched on several threads, each with its own
+  // patterns (libhyphen says nothing of sharing them) and each reference
+  // with its own draws, and written in their order as they come.
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  std::vector<std::optional<MatchResult>> results(references.size());
+  std::exception_ptr failure;
+  std::mutex lock;
+  std::condition_variable done;
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> stop{false};
+  auto work = [&] {
+    try {
+      const Hyphenator own(patterns);
+      for (std::size_t k; !stop && (k = next++) < references.size();) {
+        MatchResult match;
+        if (references[k].problem.empty()) {
+          SeededDraws draws(mixed(seed ^ mixed(k)));
+          match = match_pseudowords(references[k].text, *lexicon, *inventory, own, settings,
+                                    [&](std::uint32_t bound) { return draws.below(bound); });
+        }
+        const std::lock_guard<std::mutex> guard(lock);
+        results[k] = std::move(match);
+        done.notify_all();
+      }
+    } catch (...) {
+      const std::lock_guard<std::mutex> guard(lock);
+      if (!failure) failure = std::current_exception();
+      stop = true;
+      done.notify_all();
+    }
+  };
+  std::vector<std::jthread> workers;
+  // Stops and joins the workers however the writing ends.
+  struct Stopper {
+    std::atomic<bool>& stop;
+    ~Stopper() { stop = true; }
+  };
+  for (std::size_t t = 0; t < std::min(threads, references.size()); ++t) workers.emplace_back(work);
+  const Stopper stopper{stop};
+
   int status = 0;
   for (std::size_t k = 0; k < references.size(); ++k) {
+    MatchResult match;
+    {
+      std::unique_lock<std::mutex> guard(lock);
+      done.wait(guard, [&] { return results[k].has_value() || failure != nullptr; });
+      if (failure) std::rethrow_exception(failure);
+      match = std::move(*results[k]);
+      results[k].reset();
+    }
     const ReferenceWord& reference = references[k];
     const std::string named =
         (reference.where.empty() ? "" : reference.where + " : ") + in_quotes(reference.text) + " : ";
@@ -176,9 +232,6 @@ int run_like(const Options& options, bool utf8) {
       status = 1;
       continue;
     }
-    SeededDraws draws(mixed(seed ^ mixed(k)));
-    const MatchResult match = match_pseudowords(reference.text, *lexicon, *inventory, *hyphenator, settings,
-                                                [&](std::uint32_t bound) { return draws.below(bound); });
     write_rows(reference, match, options.format, utf8, output);
     output.flush();
     if (!match.shortfall.empty()) {
