@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -142,12 +143,16 @@ int run_like(const Options& options, bool utf8) {
   std::unique_ptr<Lexicon> lexicon;
   std::unique_ptr<SegmentInventory> inventory;
   try {
-    lexicon = std::make_unique<Lexicon>(WordList::read(list_path));
     // The segments come from the words as the list spells them, accents
-    // included, which the patterns need to cut them right.
-    std::vector<std::string> spellings;
-    for (DictionaryWord& word : read_word_list(list_path)) spellings.push_back(std::move(word.spelling));
-    inventory = std::make_unique<SegmentInventory>(spellings, patterns);
+    // included, which the patterns need to cut them right; they are
+    // gathered while the list's measures are built.
+    auto segments = std::async(std::launch::async, [&] {
+      std::vector<std::string> spellings;
+      for (DictionaryWord& word : read_word_list(list_path)) spellings.push_back(std::move(word.spelling));
+      return std::make_unique<SegmentInventory>(spellings, patterns);
+    });
+    lexicon = std::make_unique<Lexicon>(WordList::read(list_path));
+    inventory = segments.get();
   } catch (const WordListError& error) {
     throw CommandFailure{1, "impossible de lire la liste de mots " + in_quotes(list_path) + " : " + error.what()};
   } catch (const std::runtime_error&) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <unordered_set>
 
@@ -126,8 +128,13 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
   std::vector<std::size_t> order = changeable;
   std::vector<char> changed(slots.size() + 2);
   std::vector<SegmentId> chain(slots.size() + 2);
-  std::vector<SegmentId> fitting;
-  std::vector<std::uint64_t> reach;  // the words of the fitting ones so far
+  // The segments that fit a slot between given neighbours, and the words
+  // of the list that have them, summed in their order.
+  struct Fitting {
+    std::vector<SegmentId> ids;
+    std::vector<std::uint64_t> reach;
+  };
+  std::map<std::tuple<std::size_t, SegmentId, SegmentId>, Fitting> fitting;
   bool out_of_time = false;
   std::size_t last_found = 0;
   for (std::size_t draw = 0; draw < most_draws && pool.size() < pool_size && draw - last_found < fruitless_draws;
@@ -148,24 +155,31 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     for (std::size_t p = 1; p + 1 < chain.size() && fits; ++p) {
       if (!changed[p]) continue;
       const Slot& slot = slots[p - 1];
-      // A segment is drawn as often as the list's words have it there.
-      fitting.clear();
-      reach.clear();
-      std::uint64_t words = 0;
-      for (std::size_t o = 0; o < slot.options.ids.size(); ++o) {
-        const SegmentId option = slot.options.ids[o];
-        if (option != slot.original && inventory.pair_seen(chain[p - 1], option) &&
-            (changed[p + 1] || inventory.pair_seen(option, chain[p + 1]))) {
-          fitting.push_back(option);
-          words += slot.options.counts[o];
-          reach.push_back(words);
+      // A segment is drawn as often as the list's words have it there. The
+      // fitting ones depend only on the slot and its neighbours, which
+      // repeat from draw to draw: they are worked out once for each.
+      const SegmentId next = changed[p + 1] ? unseen : chain[p + 1];
+      auto [at, added] = fitting.try_emplace(std::tuple{p, chain[p - 1], next});
+      Fitting& fit = at->second;
+      if (added) {
+        std::uint64_t words = 0;
+        for (std::size_t o = 0; o < slot.options.ids.size(); ++o) {
+          const SegmentId option = slot.options.ids[o];
+          if (option != slot.original && inventory.pair_seen(chain[p - 1], option) &&
+              (next == unseen || inventory.pair_seen(option, next))) {
+            fit.ids.push_back(option);
+            words += slot.options.counts[o];
+            fit.reach.push_back(words);
+          }
         }
+        if (words > std::numeric_limits<std::uint32_t>::max()) fit.ids.clear();
       }
-      if (fitting.empty() || words > std::numeric_limits<std::uint32_t>::max()) {
+      if (fit.ids.empty()) {
         fits = false;
       } else {
-        const std::uint32_t word = below(static_cast<std::uint32_t>(words));
-        chain[p] = fitting[static_cast<std::size_t>(std::upper_bound(reach.begin(), reach.end(), word) - reach.begin())];
+        const std::uint32_t word = below(static_cast<std::uint32_t>(fit.reach.back()));
+        chain[p] = fit.ids[static_cast<std::size_t>(std::upper_bound(fit.reach.begin(), fit.reach.end(), word) -
+                                                    fit.reach.begin())];
       }
     }
     for (std::size_t p = 0; p + 1 < chain.size() && fits; ++p)
