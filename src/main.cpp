@@ -12,16 +12,23 @@
 #include "program/program_exit.h"
 #include "program/services.h"
 #include "runtime/clock.h"
+#include "runtime/standard_streams.h"
+#include "runtime/sound_device.h"
 
 int main(int argc, char** argv) {
   using namespace trombal;
+  open_missing_standard_streams();
   try {
     const cli::CommandLineOutcome command_line = cli::run_command_line(argc, argv);
     if (!command_line.play_game) return command_line.exit_status;
 
     const std::unique_ptr<Terminal> terminal = open_host_terminal();
     SystemClock clock;
-    Services services(*terminal, clock, make_default_audio_sink(), own_installed_data_folder().string());
+    // One sound device for the tones and any speech, opened only once
+    // something is to be heard.
+    const std::shared_ptr<SoundDevice> sound = make_default_sound_device();
+    Services services(*terminal, clock, make_audio_sink(sound), own_installed_data_folder().string(),
+                      command_line.syllable_file);
     ProgramExit exit(services, host_exit_setting(*terminal));
     return exit.end(play(services.game));
   } catch (...) {

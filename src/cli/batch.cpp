@@ -1,122 +1,108 @@
 #include "cli/batch.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "cli/chosen_words.h"
 #include "cli/failure.h"
+#include "cli/syllable_file.h"
+#include "cli/table_writer.h"
 #include "cli/word_batch.h"
-#include "files/data_folder.h"
-#include "files/file_names.h"
-#include "files/text_files.h"
-#include "runtime/error_messages.h"
-#include "runtime/run_time_error.h"
+#include "cli/word_list_files.h"
 
 namespace trombal::cli {
 namespace {
 
-constexpr std::string_view default_file = "sons.dat";
-
-CommandFailure unreadable(std::string_view shown, int err) {
-  return {1, "impossible de lire le fichier de syllabes " + in_quotes(shown) + " : " + std::strerror(err)};
-}
-
-// The syllable file open for reading; `shown` is set to the name that
-// messages give it. Without -f, sons.dat as the game finds it: in the
-// current folder (letter case as the game matches it), else the installed
-// copy, whose folder is only looked for then.
-int open_syllable_file(const std::string& file, std::string& shown) {
-  int fd;
-  if (!file.empty()) {
-    shown = file;
-    fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw unreadable(shown, errno);
-  } else {
-    std::string local;
-    try {
-      local = host_path(parse_name(default_file));
-    } catch (const RunTimeError& error) {
-      throw CommandFailure{1, "impossible de lire " + std::string(default_file) + " : " +
-                                  std::string(error_message(error.number))};
-    }
-    shown = local;
-    fd = open(local.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-      const std::filesystem::path installed_data = own_installed_data_folder();
-      if (!installed_data.empty()) {
-        const std::string installed = (installed_data / default_file).string();
-        fd = open(installed.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 && errno != ENOENT) throw unreadable(installed, errno);
-        if (fd >= 0) shown = installed;
-      }
-      if (fd < 0)
-        throw CommandFailure{1, "fichier de syllabes " + std::string(default_file) +
-                                    " introuvable dans le dossier courant" +
-                                    (installed_data.empty() ? "" : " ni dans " + installed_data.string())};
-    }
-    if (fd < 0) throw unreadable(shown, errno);
-  }
-  struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    close(fd);
-    throw unreadable(shown, EISDIR);
-  }
-  return fd;
-}
-
-CommandFailure load_failure(std::string_view shown, int number) {
-  using namespace error_number;
-  switch (number) {
-    case past_end:
-      return {1, "le fichier de syllabes " + in_quotes(shown) +
-                     " finit par des espaces après son dernier champ"};
-    case illegal_function_call:
-      return {1, "un champ du fichier de syllabes " + in_quotes(shown) + " fait 32767 octets ou plus"};
-    case out_of_memory:
-      return {1, "mémoire épuisée en lisant " + in_quotes(shown)};
-    default:
-      return {1, "erreur de lecture du fichier de syllabes " + in_quotes(shown) + " : " +
-                     std::string(error_message(number))};
+// A syllable that TSV cannot hold is refused before anything is written.
+void check_tsv_holds(const SyllableChoices& syllables, std::string_view shown) {
+  for (std::uint32_t slot = 0; slot < syllables.size(); ++slot) {
+    if (!DelimitedLine::tsv_holds({syllables.bytes(slot), syllables.length(slot)}))
+      throw CommandFailure{1, "le fichier de syllabes " + in_quotes(shown) +
+                                  " a une syllabe qui contient une tabulation ou un saut de ligne, "
+                                  "que --format=tsv ne peut pas écrire : --format=csv le peut"};
   }
 }
 
-// The table as the game loads it: every field, in file order, into slots
-// 0 to 4000 (the fields past the last slot read and dropped).
-std::unique_ptr<SyllableTable> load_table(const Options& options, std::string& shown) {
-  auto table = std::make_unique<SyllableTable>();
-  const int fd = open_syllable_file(options.syllable_file, shown);
-  FileSlots files;
+std::string found_of_asked(std::uint64_t found, std::uint64_t asked) {
+  return std::to_string(found) + (found > 1 ? " mots trouvés" : " mot trouvé") + " sur les " +
+         std::to_string(asked) + " demandés : la recherche s'est arrêtée sans en trouver d'autres";
+}
+
+void write_chosen(const Options& options, const SyllableTable& table, const SyllableChoices& syllables,
+                  std::string_view shown) {
+  const bool measured = options.format != OutputFormat::Plain;
+  if (options.format == OutputFormat::Tsv) check_tsv_holds(syllables, shown);
+  // Each list is read only when something asks for it.
+  std::optional<words::WordList> real_words;
+  if (options.filters.no_real_words || measured) real_words = read_word_list(options.word_list);
+  std::optional<words::RudeWords> rude_words;
+  if (options.filters.clean) rude_words = read_rude_words();
+  std::optional<words::Lexicon> lexicon;
+  if (measured) lexicon.emplace(std::move(*real_words));
+
+  // The list's words again in a set built for the millions of lookups of
+  // --no-real-words.
+  std::optional<TextSet> real_set;
+  if (options.filters.no_real_words) {
+    const words::WordList& list = lexicon ? lexicon->list() : *real_words;
+    real_set.emplace(list.size());
+    real_set->insert_all(list.words());
+  }
+
+  WordLists lists;
+  lists.lexicon = lexicon ? &*lexicon : nullptr;
+  lists.real_words = real_set ? &*real_set : nullptr;
+  lists.rude_words = rude_words ? &*rude_words : nullptr;
+
+  const SlotForms forms(table);
+  SeededDraws draws(options.seed ? *options.seed : entropy_seed());
+  std::signal(SIGPIPE, SIG_IGN);
+  WordOutput output(STDOUT_FILENO);
+  // -u keeps every word it wrote: a count far beyond the memory ends with
+  // the words written so far.
+  const auto out_of_memory = [&] {
+    output.flush();
+    return CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
+  };
+  std::uint64_t found = 0;
   try {
-    files.adopt_input(syllable_slot, fd, shown);
-    load_syllables(*table, files);
-  } catch (const RunTimeError& error) {
-    throw load_failure(shown, error.number);
+    found = write_chosen_words(syllables, forms, options, lists, draws, output);
+  } catch (const std::bad_alloc&) {
+    throw out_of_memory();
+  } catch (const std::length_error&) {
+    throw out_of_memory();
   }
-  return table;
+  output.flush();
+  if (found < options.count) throw CommandFailure{1, found_of_asked(found, options.count)};
 }
 
 }  // namespace
 
-void run_words(const Options& options, bool utf8) {
-  std::string shown;
-  const std::unique_ptr<SyllableTable> table = load_table(options, shown);
+void run_words(const Options& options, bool utf8, const Warn& warn) {
+  OpenSyllableFile file = open_syllable_file(options.syllable_file);
+  const std::string shown = file.shown;
+  if (const auto warning = line_end_warning(file)) warn(*warning);
+  const std::unique_ptr<SyllableTable> table = load_syllable_table(std::move(file));
   const SyllableChoices syllables(*table, utf8);
-  if (syllables.longest() == 0)
-    throw CommandFailure{1, "le fichier de syllabes " + in_quotes(shown) +
-                                " ne contient aucune syllabe : il ne donnerait que des mots vides"};
+  if (syllables.longest() == 0) throw no_syllable(shown);
 
-  SeededDraws draws(options.seed ? *options.seed : entropy_seed());
-  // A closed pipe is a write that fails with EPIPE, ending the job quietly.
-  std::signal(SIGPIPE, SIG_IGN);
-  WordOutput output(STDOUT_FILENO);
-  write_words(syllables, options.count, options.syllables, draws, output);
-  output.flush();
+  const bool plain = !options.filters.any() && options.separator.empty() && options.format == OutputFormat::Plain;
+  if (plain) {
+    SeededDraws draws(options.seed ? *options.seed : entropy_seed());
+    // A closed pipe is a write that fails with EPIPE, ending the job quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+    WordOutput output(STDOUT_FILENO);
+    write_words(syllables, options.count, options.syllables, draws, output);
+    output.flush();
+    return;
+  }
+  write_chosen(options, *table, syllables, shown);
 }
 
 }  // namespace trombal::cli

@@ -3,11 +3,16 @@
 // are all done here, before any service of the game is built, so that none
 // of them touches the terminal.
 
+#include <string>
+
 namespace trombal::cli {
 
 struct CommandLineOutcome {
   bool play_game;   // true: main runs the game (in the folder -C chose)
   int exit_status;  // otherwise: the status to end with
+  // For the game: the syllable file given with -f, to read instead of
+  // sons.dat (a host path, taken from the folder -C chose); empty: sons.dat.
+  std::string syllable_file = {};
 };
 
 // Does what the command line asks, short of playing.

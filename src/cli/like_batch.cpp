@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -21,7 +22,9 @@
 #include "cli/locale_text.h"
 #include "cli/reference_words.h"
 #include "cli/seeded_draws.h"
-#include "cli/table_text.h"
+#include "cli/table_writer.h"
+#include "cli/word_columns.h"
+#include "cli/word_list_files.h"
 #include "cli/word_output.h"
 #include "words/matched_pseudowords.h"
 #include "words/word_lists.h"
@@ -31,9 +34,34 @@ namespace {
 
 using namespace trombal::words;
 
-constexpr const char* columns[] = {"mot",     "syllabes",       "nb_syllabes", "lettres",
-                                   "mot_reel", "voisins",        "old20",       "bits_par_lettre",
-                                   "reference", "segments_changes", "ecart_old20", "ecart_bits"};
+// A difference with two decimals; one that rounds to nothing has no sign.
+void append_difference(double value, std::string& out) {
+  const double rounded = std::round(value * 100) / 100;
+  append_two_decimals(rounded == 0 ? 0.0 : rounded, out);
+}
+
+// A row of the table: batch mode's columns for the pseudoword, then what
+// ties it to its reference.
+struct LikeRow {
+  WordRow word;
+  std::string_view reference;
+  int changed_segments = 0;
+  double old20_gap = 0;
+  double bits_gap = 0;
+};
+
+const WordRow& word_part(const LikeRow& row) { return row.word; }
+
+std::vector<Column<LikeRow>> like_columns() {
+  std::vector<Column<LikeRow>> columns = columns_of_part<LikeRow, WordRow>(word_columns(), &word_part);
+  using Text = std::string;
+  columns.push_back({"reference", [](const LikeRow& row, Text& cell) { cell += row.reference; }});
+  columns.push_back(
+      {"segments_changes", [](const LikeRow& row, Text& cell) { cell += std::to_string(row.changed_segments); }});
+  columns.push_back({"ecart_old20", [](const LikeRow& row, Text& cell) { append_difference(row.old20_gap, cell); }});
+  columns.push_back({"ecart_bits", [](const LikeRow& row, Text& cell) { append_difference(row.bits_gap, cell); }});
+  return columns;
+}
 
 // A line on standard error; nothing more can be said if that fails too.
 void warn(std::string_view message, bool utf8) {
@@ -86,35 +114,24 @@ std::string joined(const std::vector<std::string>& syllables, std::string_view s
   return text;
 }
 
-void write_rows(const ReferenceWord& reference, const MatchResult& match, Format format, bool utf8,
-                WordOutput& output) {
+void write_rows(const ReferenceWord& reference, const MatchResult& match, const TableWriter<LikeRow>* table,
+                bool utf8, WordOutput& output) {
   const std::string shown_reference = message_for_output(reference.text, utf8);
   std::string rows;
   for (const MatchedPseudoword& pseudoword : match.pseudowords) {
     const std::string word = pseudoword.word();
-    if (format == Format::Plain) {
+    if (table == nullptr) {
       rows += shown_reference + '\t' + word + '\n';
       continue;
     }
-    const WordMeasures& m = pseudoword.measures;
-    const std::string fields[] = {word,
-                                  joined(pseudoword.syllables, "-"),
-                                  std::to_string(pseudoword.syllables.size()),
-                                  std::to_string(word.size()),
-                                  m.real ? "1" : "0",
-                                  std::to_string(m.neighbours),
-                                  two_decimals(m.old20),
-                                  two_decimals(m.bits_per_letter),
-                                  shown_reference,
-                                  std::to_string(pseudoword.changed_segments),
-                                  two_decimals(m.old20 - match.measures.old20),
-                                  two_decimals(m.bits_per_letter - match.measures.bits_per_letter)};
-    bool first = true;
-    for (const std::string& field : fields) {
-      add_field(rows, field, format, first);
-      first = false;
-    }
-    rows += row_end(format);
+    const std::string syllables = joined(pseudoword.syllables, "-");
+    const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
+                       static_cast<std::uint32_t>(word.size()), pseudoword.measures},
+                      shown_reference,
+                      pseudoword.changed_segments,
+                      pseudoword.measures.old20 - match.measures.old20,
+                      pseudoword.measures.bits_per_letter - match.measures.bits_per_letter};
+    table->row(row, rows);
   }
   char* at = output.room(rows.size());
   rows.copy(at, rows.size());
@@ -131,7 +148,6 @@ int run_like(const Options& options, bool utf8) {
   const std::string patterns = options.patterns.empty() ? default_patterns : options.patterns;
   const std::string list_path = options.word_list.empty() ? default_word_list : options.word_list;
   check_readable(patterns, "les motifs de césure", options.patterns.empty() ? patterns_package : "");
-  check_readable(list_path, "la liste de mots", options.word_list.empty() ? word_list_package : "");
 
   // Loaded once here for its message; each worker loads its own below.
   std::unique_ptr<Hyphenator> hyphenator;
@@ -140,26 +156,22 @@ int run_like(const Options& options, bool utf8) {
   } catch (const std::runtime_error&) {
     throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns) + " ne se chargent pas"};
   }
-  std::unique_ptr<Lexicon> lexicon;
+  // The list read as batch mode reads it (a regular file, the package named
+  // for the default), then its spellings for the segments, which keep the
+  // accents that the patterns need, gathered while its measures are built.
+  WordList list = cli::read_word_list(options.word_list);
+  auto segments = std::async(std::launch::async, [&] {
+    std::vector<std::string> spellings;
+    for (DictionaryWord& word : words::read_word_list(list_path)) spellings.push_back(std::move(word.spelling));
+    return std::make_unique<SegmentInventory>(spellings, patterns);
+  });
+  const auto lexicon = std::make_unique<Lexicon>(std::move(list));
   std::unique_ptr<SegmentInventory> inventory;
   try {
-    // The segments come from the words as the list spells them, accents
-    // included, which the patterns need to cut them right; they are
-    // gathered while the list's measures are built.
-    auto segments = std::async(std::launch::async, [&] {
-      std::vector<std::string> spellings;
-      for (DictionaryWord& word : read_word_list(list_path)) spellings.push_back(std::move(word.spelling));
-      return std::make_unique<SegmentInventory>(spellings, patterns);
-    });
-    lexicon = std::make_unique<Lexicon>(WordList::read(list_path));
     inventory = segments.get();
-  } catch (const WordListError& error) {
-    throw CommandFailure{1, "impossible de lire la liste de mots " + in_quotes(list_path) + " : " + error.what()};
   } catch (const std::runtime_error&) {
     throw CommandFailure{1, "impossible de lire la liste de mots " + in_quotes(list_path)};
   }
-  if (lexicon->list().size() == 0)
-    throw CommandFailure{1, "la liste de mots " + in_quotes(list_path) + " ne contient aucun mot"};
 
   MatchSettings settings;
   settings.count = static_cast<int>(options.count);
@@ -169,14 +181,12 @@ int run_like(const Options& options, bool utf8) {
   // A closed pipe is a write that fails with EPIPE, ending the job quietly.
   std::signal(SIGPIPE, SIG_IGN);
   WordOutput output(STDOUT_FILENO);
-  if (options.format != Format::Plain) {
+  std::unique_ptr<TableWriter<LikeRow>> table;
+  if (options.format != OutputFormat::Plain) {
+    table = std::make_unique<TableWriter<LikeRow>>(
+        options.format == OutputFormat::Csv ? TableFormat::Csv : TableFormat::Tsv, like_columns());
     std::string header;
-    bool first = true;
-    for (const char* column : columns) {
-      add_field(header, column, options.format, first);
-      first = false;
-    }
-    header += row_end(options.format);
+    table->header(header);
     write_text(STDOUT_FILENO, header);
   }
   // The references are matched on several threads, each with its own
@@ -237,7 +247,7 @@ int run_like(const Options& options, bool utf8) {
       status = 1;
       continue;
     }
-    write_rows(reference, match, options.format, utf8, output);
+    write_rows(reference, match, table.get(), utf8, output);
     output.flush();
     if (!match.shortfall.empty()) {
       warn(named + match.shortfall, utf8);

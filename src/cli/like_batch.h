@@ -6,12 +6,9 @@
 
 namespace trombal::cli {
 
-// The default hyphenation patterns and word list, and the Debian packages
-// that hold them.
+// The default hyphenation patterns, and the Debian package that holds them.
 inline constexpr const char* default_patterns = "/usr/share/hyphen/hyph_fr.dic";
 inline constexpr const char* patterns_package = "hyphen-fr";
-inline constexpr const char* default_word_list = "/usr/share/dict/french";
-inline constexpr const char* word_list_package = "wfrench";
 
 // Writes the pseudowords, reporting each reference that got fewer than
 // asked on standard error; returns 1 when one did, else 0. Throws

@@ -38,7 +38,17 @@ std::optional<Decoded> decode_utf8(std::string_view text) {
 }  // namespace
 
 bool adopt_user_locale() {
-  if (std::setlocale(LC_ALL, "") == nullptr) std::setlocale(LC_ALL, "C");
+  // A locale of which one category is missing takes the others all the same.
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    std::setlocale(LC_ALL, "C");
+    return adopt_message_locale();
+  }
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+bool adopt_message_locale() {
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 

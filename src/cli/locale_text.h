@@ -11,6 +11,13 @@ namespace trombal::cli {
 // character set is UTF-8.
 bool adopt_user_locale();
 
+// Takes only the user's character set and language of messages (so that
+// the system's reasons, such as strerror's, come in that language where the
+// system has it), leaving the other categories, the numbers' among them, as
+// they are; tells whether the character set is UTF-8. For the game's path,
+// which sets its terminal's character set its own way afterwards.
+bool adopt_message_locale();
+
 // Code page 437 bytes as UTF-8, through the program's own code page table,
 // when `utf8`; else the bytes unchanged.
 std::string cp437_for_output(std::string_view bytes, bool utf8);

@@ -16,30 +16,39 @@ namespace trombal::cli {
 namespace {
 
 // Long options without a letter.
-enum LongOnly : int {
+enum : int {
   seed_option = 256,
+  word_list_option,
+  no_real_words_option,
+  clean_option,
+  letters_option,
+  separator_option,
+  format_option,
   like_option,
   like_file_option,
   patterns_option,
   keep_option,
-  word_list_option,
-  format_option,
 };
 
-constexpr char short_options[] = ":n:s:f:C:hV";  // ':' first: missing values come back as ':'
+constexpr char short_options[] = ":n:s:f:C:uyhV";  // ':' first: missing values come back as ':'
 
 constexpr option long_options[] = {
     {"count", required_argument, nullptr, 'n'},
     {"syllables", required_argument, nullptr, 's'},
     {"seed", required_argument, nullptr, seed_option},
     {"syllable-file", required_argument, nullptr, 'f'},
+    {"directory", required_argument, nullptr, 'C'},
+    {"unique", no_argument, nullptr, 'u'},
+    {"word-list", required_argument, nullptr, word_list_option},
+    {"no-real-words", no_argument, nullptr, no_real_words_option},
+    {"clean", no_argument, nullptr, clean_option},
+    {"letters", required_argument, nullptr, letters_option},
+    {"separator", required_argument, nullptr, separator_option},
+    {"format", required_argument, nullptr, format_option},
     {"like", required_argument, nullptr, like_option},
     {"like-file", required_argument, nullptr, like_file_option},
     {"patterns", required_argument, nullptr, patterns_option},
     {"keep", required_argument, nullptr, keep_option},
-    {"word-list", required_argument, nullptr, word_list_option},
-    {"format", required_argument, nullptr, format_option},
-    {"directory", required_argument, nullptr, 'C'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -73,6 +82,36 @@ std::optional<SyllableRange> syllable_range(std::string_view text) {
   return SyllableRange{*min, *max};
 }
 
+// "K" or "MIN-MAX" with 1 <= MIN <= MAX <= most_letters.
+std::optional<LetterRange> letter_range(std::string_view text) {
+  const auto number = [](std::string_view digits) -> std::optional<std::uint32_t> {
+    const auto value = unsigned_value(digits);
+    if (!value || *value < 1 || *value > most_letters) return std::nullopt;
+    return static_cast<std::uint32_t>(*value);
+  };
+  const std::size_t dash = text.find('-');
+  const auto min = number(text.substr(0, dash));
+  const auto max = dash == std::string_view::npos ? min : number(text.substr(dash + 1));
+  if (!min || !max || *min > *max) return std::nullopt;
+  return LetterRange{*min, *max};
+}
+
+struct FormatName {
+  std::string_view name;
+  OutputFormat format;
+};
+constexpr FormatName format_names[] = {
+    {"plain", OutputFormat::Plain},
+    {"csv", OutputFormat::Csv},
+    {"tsv", OutputFormat::Tsv},
+};
+
+std::optional<OutputFormat> output_format(std::string_view text) {
+  for (const FormatName& known : format_names)
+    if (known.name == text) return known.format;
+  return std::nullopt;
+}
+
 // A share from 0 to below 1: a decimal number ("0.5", "0,5") or a fraction
 // ("2/3").
 std::optional<double> share_value(std::string_view text) {
@@ -95,18 +134,11 @@ std::optional<double> share_value(std::string_view text) {
   return value;
 }
 
-std::optional<Format> format_value(std::string_view text) {
-  if (text == "plain") return Format::Plain;
-  if (text == "csv") return Format::Csv;
-  if (text == "tsv") return Format::Tsv;
-  return std::nullopt;
-}
-
 // The option as the user typed it, for messages: "-x", or "--name" without
 // any "=value".
 std::string typed_option(std::string_view element, int letter) {
   if (element.starts_with("--")) return std::string(element.substr(0, element.find('=')));
-  return letter > 0 && letter < seed_option && !element.starts_with("--") ? std::string{'-', static_cast<char>(letter)}
+  return letter > 0 && letter < 256 ? std::string{'-', static_cast<char>(letter)}
                                             : std::string(element);
 }
 
@@ -152,12 +184,26 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
   Options options;
   bool words = false;
   bool counted = false;
-  std::string needs_words;  // the first option typed that only goes with -n
+  std::string needs_words;  // the first option typed that only goes with -n (or --like)
   std::string not_like;     // the first option typed that does not go with --like
   std::string needs_like;   // the first option typed that only goes with --like
   Getopt getopt(arguments);
+  // Notes the first option typed that only goes with -n; `like`: it goes
+  // with --like too.
+  const auto batch_only = [&](std::string_view typed, bool like = false) {
+    if (needs_words.empty()) needs_words = typed;
+    if (!like && not_like.empty()) not_like = typed;
+  };
+  const auto like_only = [&](std::string_view typed) {
+    if (needs_like.empty()) needs_like = typed;
+  };
   for (int letter; (letter = getopt.next()) != -1;) {
     const std::string value = optarg ? optarg : "";
+    // An empty file or folder name is a mistake (an unset variable in a
+    // script), never a default.
+    if ((letter == 'C' || letter == 'f' || letter == word_list_option) && value.empty())
+      return UsageError{"l'option " + in_quotes(typed_option(getopt.last(), letter)) +
+                        " demande un nom non vide"};
     switch (letter) {
       case 'h':
         return only(Action::Help);
@@ -166,6 +212,49 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
       case 'C':
         options.directories.push_back(value);
         break;
+      case 'u':
+        options.filters.unique = true;
+        batch_only("-u");
+        break;
+      case no_real_words_option:
+        options.filters.no_real_words = true;
+        batch_only("--no-real-words");
+        break;
+      case clean_option:
+        options.filters.clean = true;
+        batch_only("--clean");
+        break;
+      case word_list_option:
+        options.word_list = value;
+        batch_only("--word-list", true);
+        break;
+      case letters_option: {
+        const auto range = letter_range(value);
+        if (!range)
+          return UsageError{"nombre de lettres incorrect " + in_quotes(value) +
+                            " : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8"};
+        options.filters.letters = *range;
+        batch_only("--letters");
+        break;
+      }
+      case 'y':
+        options.separator = "-";
+        batch_only("-y");
+        break;
+      case separator_option:
+        if (value.find_first_of("\r\n") != std::string::npos)
+          return UsageError{"séparateur incorrect : un saut de ligne couperait les mots"};
+        options.separator = value;
+        batch_only("--separator");
+        break;
+      case format_option: {
+        const auto format = output_format(value);
+        if (!format)
+          return UsageError{"format inconnu " + in_quotes(value) + " : plain, csv ou tsv"};
+        options.format = *format;
+        batch_only("--format", true);
+        break;
+      }
       case 'n': {
         const auto count = unsigned_value(value);
         if (!count || *count == 0)
@@ -181,8 +270,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
           return UsageError{"nombre de syllabes incorrect " + in_quotes(value) +
                             " : de 1 à 10, ou MIN-MAX comme 2-4"};
         options.syllables = *range;
-        if (needs_words.empty()) needs_words = "-s";
-        if (not_like.empty()) not_like = typed_option(getopt.last(), letter);
+        batch_only("-s");
         break;
       }
       case seed_option: {
@@ -191,12 +279,11 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
           return UsageError{"graine incorrecte " + in_quotes(value) +
                             " : un entier de 0 à 18446744073709551615 est attendu"};
         options.seed = *seed;
-        if (needs_words.empty()) needs_words = "--seed";
+        batch_only("--seed", true);
         break;
       }
       case 'f':
         options.syllable_file = value;
-        if (needs_words.empty()) needs_words = "-f";
         if (not_like.empty()) not_like = typed_option(getopt.last(), letter);
         break;
       case like_option:
@@ -206,12 +293,13 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
         options.like.push_back(value);
         break;
       case like_file_option:
-        if (value.empty()) return UsageError{"nom de fichier vide pour --like-file"};
+        if (value.empty()) return UsageError{"l'option « --like-file » demande un nom non vide"};
         options.like_file = value;
         break;
       case patterns_option:
+        if (value.empty()) return UsageError{"l'option « --patterns » demande un nom non vide"};
         options.patterns = value;
-        if (needs_like.empty()) needs_like = "--patterns";
+        like_only("--patterns");
         break;
       case keep_option: {
         const auto keep = share_value(value);
@@ -219,19 +307,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
           return UsageError{"part gardée incorrecte " + in_quotes(value) +
                             " : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3"};
         options.keep = *keep;
-        if (needs_like.empty()) needs_like = "--keep";
-        break;
-      }
-      case word_list_option:
-        if (value.empty()) return UsageError{"nom de fichier vide pour --word-list"};
-        options.word_list = value;
-        if (needs_like.empty()) needs_like = "--word-list";
-        break;
-      case format_option: {
-        const auto format = format_value(value);
-        if (!format) return UsageError{"format inconnu " + in_quotes(value) + " : plain, csv ou tsv"};
-        options.format = *format;
-        if (needs_like.empty()) needs_like = "--format";
+        like_only("--keep");
         break;
       }
       case ':':
@@ -261,6 +337,10 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
     return UsageError{"l'option " + in_quotes(needs_words) + " ne sert qu'avec -n"};
   if (!needs_like.empty())
     return UsageError{"l'option " + in_quotes(needs_like) + " ne sert qu'avec --like"};
+  // Tab-separated values have no quoting: a tab in a cell would shift the
+  // columns after it.
+  if (options.format == OutputFormat::Tsv && options.separator.find('\t') != std::string::npos)
+    return UsageError{"séparateur incorrect : une tabulation décalerait les colonnes de --format=tsv"};
   if (words) options.action = Action::Words;
   return options;
 }

@@ -27,15 +27,37 @@ struct SyllableRange {
   bool operator==(const SyllableRange&) const = default;
 };
 
-// How the words are written: one a line, or a table with a header row.
-enum class Format { Plain, Csv, Tsv };
-
 // Pseudowords per reference word with --like: by default, and at most.
 inline constexpr std::uint64_t default_like_count = 10;
 inline constexpr std::uint64_t most_like_count = 10000;
 
 inline constexpr int fewest_syllables = 1;
 inline constexpr int most_syllables = 10;
+
+// Letters per word, as shown (characters, not bytes): MIN to MAX.
+struct LetterRange {
+  std::uint32_t min = 1;
+  std::uint32_t max = 1;
+  bool operator==(const LetterRange&) const = default;
+};
+
+inline constexpr std::uint32_t most_letters = 1000000;
+
+// What batch mode keeps of the words it draws; nothing asked: every word.
+struct WordFilters {
+  bool unique = false;                 // -u: no word twice
+  bool no_real_words = false;          // --no-real-words: none of the word list
+  bool clean = false;                  // --clean: none holding a rude word
+  std::optional<LetterRange> letters;  // --letters
+  bool any() const { return unique || no_real_words || clean || letters; }
+  bool operator==(const WordFilters&) const = default;
+};
+
+enum class OutputFormat {
+  Plain,  // one word a line
+  Csv,    // RFC 4180, a header row and the measures
+  Tsv,    // the same columns between tabs, without quoting
+};
 
 struct Options {
   Action action = Action::Game;
@@ -44,12 +66,14 @@ struct Options {
   SyllableRange syllables;               // -s
   std::optional<std::uint64_t> seed;     // --seed; none: from the system's entropy
   std::string syllable_file;             // -f; empty: sons.dat, found as the game finds it
+  WordFilters filters;
+  std::string word_list;                 // --word-list; empty: the system's French list
+  std::string separator;                 // --separator, -y: between the syllables shown
+  OutputFormat format = OutputFormat::Plain;  // --format
   std::vector<std::string> like;         // --like, each a reference word
   std::string like_file;                 // --like-file: more of them, one a line
   std::string patterns;                  // --patterns; empty: the default French ones
   std::optional<double> keep;            // --keep: the share of segments kept
-  std::string word_list;                 // --word-list; empty: the default French list
-  Format format = Format::Plain;         // --format
   bool operator==(const Options&) const = default;
 };
 

@@ -26,6 +26,13 @@ class WordOutput {
 
   std::size_t capacity() const { return capacity_; }
 
+  // Gathers `text`, writing out first as room() does.
+  void append(std::string_view text) {
+    char* out = room(text.size());
+    text.copy(out, text.size());
+    commit(out + text.size());
+  }
+
   // Writes out what is gathered. Throws ReaderGone when the reader has
   // gone, CommandFailure for any other failure of the write.
   void flush();

@@ -34,7 +34,9 @@ bool mode_of(std::string_view text, SlotMode& mode) {
 
 bool directory_missing(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == 0 ? "/" : path.substr(0, slash);
+  // A relative path of one component (a file named on the command line)
+  // lies in the working directory.
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   struct stat info;
   return stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
 }
@@ -110,6 +112,13 @@ void FileSlots::open_program_file(int slot, std::string_view name, std::source_l
 
 void FileSlots::open_private_slot(std::string_view name, std::source_location caller) {
   open_slot("I", private_slot, name, -1, true, true, caller);
+}
+
+void FileSlots::open_host_input(int slot, const std::string& path, std::source_location caller) {
+  if (!numbered_slot(slot)) raise_error(error_number::bad_name_or_number, caller);
+  if (is_open(slot)) raise_error(error_number::already_open, caller);
+  if (path.empty()) raise_error(error_number::bad_name_or_number, caller);
+  add_slot(slot, SlotMode::Input, open_for_input(path, "", caller), -1, path, caller);
 }
 
 void FileSlots::adopt_input(int slot, int fd, std::string name, std::source_location caller) {

@@ -46,6 +46,12 @@ class FileSlots {
   void open_program_file(int slot, std::string_view name,
                          std::source_location caller = std::source_location::current());
 
+  // Opens a host file named on the command line for input: its path is the
+  // user's own, opened as it is, without the name rules; a failure to open
+  // it is the error of that opening (53, 75, 76, ...).
+  void open_host_input(int slot, const std::string& path,
+                       std::source_location caller = std::source_location::current());
+
   // Makes `fd`, a host file open for reading, the input of a slot, as for a
   // file named on the command line, which takes no name rules. The slot owns
   // the descriptor from then on, also when this fails.

@@ -2,6 +2,8 @@
 // The services the word game runs on, made once for the whole run (see
 // program/services.h) and handed to every screen of the game by reference.
 
+#include <string>
+
 #include "console/console.h"
 #include "console/line/line_input.h"
 #include "console/screen/text_screen.h"
@@ -9,6 +11,7 @@
 #include "game/syllables.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "runtime/speech_player.h"
 #include "runtime/tones.h"
 
 namespace trombal {
@@ -22,6 +25,10 @@ struct GameServices {
   Clock& clock;
   ToneQueue& tones;
   SyllableTable& syllables;  // reloaded by each visit to the word dialogue
+  SpeechPlayer& speech;      // silent unless the run was asked to speak
+  // A host path given on the command line (-f), read instead of sons.dat;
+  // empty: sons.dat, as the game finds it.
+  std::string syllable_file = {};
 };
 
 }  // namespace trombal

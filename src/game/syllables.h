@@ -26,6 +26,10 @@ struct SyllableTable {
 // slot are not kept.
 void load_syllables(SyllableTable& table, FileSlots& files);
 
+// The same, but the reading stops once every slot is filled: what comes
+// after is never read, so an endless input ends too.
+void load_syllables_until_full(SyllableTable& table, FileSlots& files);
+
 // The slot of one randomly drawn syllable, 0 to count - 1 (0 when empty).
 int pick_syllable(const SyllableTable& table, RandomGenerator& random, Clock& clock);
 

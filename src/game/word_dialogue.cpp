@@ -60,8 +60,13 @@ void run_word_dialogue(GameServices& game) {
   screen.set_color(colour::green);
   // The syllables first: a missing sons.dat ends the program before the
   // best-words file is touched. An installed program reads its own copy
-  // when the current folder has none.
-  game.files.open_program_file(syllable_slot, "sons.dat");
+  // when the current folder has none; a file given on the command line is
+  // opened by its host path instead.
+  if (game.syllable_file.empty()) {
+    game.files.open_program_file(syllable_slot, "sons.dat");
+  } else {
+    game.files.open_host_input(syllable_slot, game.syllable_file);
+  }
   game.files.open_file("o", best_words_slot, name);
   SyllableTable& table = game.syllables;
   load_syllables(table, game.files);

@@ -37,7 +37,7 @@ class ProgramExit {
   void report_error(const RunTimeError& error);
 
   // Writes out and closes every slot (a failure is reported like any other),
-  // stops the tones, waits for a key under "Hit any key to return to system"
+  // stops the tones and any word being said, waits for a key under "Hit any key to return to system"
   // when a report is on the screen and the program runs at the console, and
   // restores the terminal with the last screen still visible.
   void end_program(bool after_report = false);
@@ -55,6 +55,7 @@ class ProgramExit {
   Terminal& terminal_;
   FileSlots& files_;
   ToneQueue& tones_;
+  SpeechPlayer& speech_;
   ExitSetting setting_;
 };
 

@@ -1,15 +1,20 @@
 #include "program/services.h"
 
+#include <utility>
+
 namespace trombal {
 
 Services::Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
-                   std::string installed_data)
+                   std::string installed_data, std::string syllable_file,
+                   std::unique_ptr<SpeechPlayer> speech)
     : terminal(terminal),
       clock(clock),
       files(std::move(installed_data)),
       tones(std::move(audio)),
+      speech(speech ? std::move(speech) : make_silent_speech_player()),
       console(screen, terminal),
       input(console),
-      game{console, screen, input, files, random, clock, tones, syllables} {}
+      game{console, screen, input, files, random, clock, tones, syllables, *this->speech,
+           std::move(syllable_file)} {}
 
 }  // namespace trombal

@@ -4,7 +4,10 @@
 // tests over their own. Each lives as long as this object, and the game
 // sees them all through `game`. `installed_data` is the installed program's
 // data folder for the file slots (see files/data_folder.h), empty when the
-// program is not installed.
+// program is not installed. `syllable_file`: a host path that the word
+// game reads instead of sons.dat, empty for sons.dat. `speech` says words
+// on the sound device the tones use (runtime/speech_player.h); without one
+// the run is silent.
 
 #include <memory>
 #include <string>
@@ -19,13 +22,15 @@
 #include "runtime/audio_sink.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "runtime/speech_player.h"
 #include "runtime/tones.h"
 
 namespace trombal {
 
 struct Services {
   Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
-           std::string installed_data = {});
+           std::string installed_data = {}, std::string syllable_file = {},
+           std::unique_ptr<SpeechPlayer> speech = nullptr);
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
@@ -34,6 +39,7 @@ struct Services {
   TextScreen screen;
   FileSlots files;
   ToneQueue tones;
+  std::unique_ptr<SpeechPlayer> speech;  // never null
   Console console;
   LineInput input;
   RandomGenerator random;

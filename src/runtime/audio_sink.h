@@ -7,6 +7,8 @@
 
 namespace trombal {
 
+class SoundDevice;
+
 // Tone lengths are counted in fast ticks of 1/32 clock tick, a clock tick
 // being 1/18.2 s: about 1.716 ms, 582.4 per second.
 inline constexpr double kFastTicksPerSecond = 18.2 * 32;
@@ -33,8 +35,12 @@ class AudioSink {
   virtual void end(Ending ending) = 0;
 };
 
-// A square wave on ALSA's "default" device when the program is built with
-// ALSA and a device opens; otherwise silence with the same timing.
+// A square wave on `device` (runtime/sound_device.h), timed by the steady
+// clock whatever the device does; silence with the same timing when it has
+// no device.
+std::unique_ptr<AudioSink> make_audio_sink(std::shared_ptr<SoundDevice> device);
+
+// The same on a device of its own: ALSA's "default" device.
 std::unique_ptr<AudioSink> make_default_audio_sink();
 
 // Silence, timed by the steady clock.

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +32,19 @@ PipedOptions output_to(std::string file) {
   PipedOptions options;
   options.stdout_file = std::move(file);
   return options;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+std::string without(std::string text, const std::string& part) {
+  for (std::size_t at; (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());
+  return text;
 }
 
 constexpr std::string_view syllable_file = "ba,klo,mi,trou,re\r\nzan,pu,lei,gno,fi\r\n";
@@ -103,6 +121,19 @@ TEST_F(BatchMode, AFileOfMoreThan4001FieldsKeepsItsFirst4001) {
   EXPECT_EQ(drawn.size(), 4001u);
 }
 
+TEST_F(BatchMode, AnEndlessSyllableFileIsReadOnlyAsFarAsItsSlots) {
+  // An endless stream of fields through a pipe: the reading stops at the
+  // 4001st field instead of waiting for an end that never comes.
+  PipedOptions in_folder;
+  in_folder.directory = directory_.path().string();
+  const PipedResult result =
+      run_piped({"/bin/sh", "-c", "yes ab, | \"$0\" -n 2 -s 1 -f /dev/stdin", TROMBAL_BINARY}, in_folder);
+  EXPECT_EQ(result.out, "ab\nab\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_LT(result.took, 5s);
+}
+
 TEST_F(BatchMode, AClosedPipeEndsItQuietlyAtOnce) {
   // A billion words would take minutes; the reader leaves after one line.
   PipedOptions head;
@@ -117,9 +148,11 @@ TEST_F(BatchMode, HelpAndVersion) {
   for (const char* option : {"-h", "--help"}) {
     const PipedResult help = run({option});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Utilisation : trombal [-C DOSSIER]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Utilisation : trombal [-C DOSSIER] [-f FICHIER]\n")) << help.out;
     for (const char* shown : {"--count=N", "--syllables=K", "--seed=S", "--syllable-file=FICHIER",
-                              "--directory=DOSSIER", "--version", "trombal -n 5 --seed 42"})
+                              "--directory=DOSSIER", "--version", "trombal -n 5 --seed 42", "--unique",
+                              "--no-real-words", "--clean", "--letters=K", "--separator=TEXTE", "--format=FORMAT",
+                              "--word-list=FICHIER", "grossier.txt"})
       EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
   }
@@ -148,6 +181,7 @@ class Refused : public BatchMode, public ::testing::WithParamInterface<Refusal> 
     write("virgules.dat", ",,\r\n");
     write("blancs.dat", "ba\r\n  ");
     write("dossier/x", "");
+    mkfifo((directory_.path() / "tube").c_str(), 0600);  // a list nobody writes
   }
 };
 
@@ -185,7 +219,23 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MissingDirectory", {"-C", "nulle-part", "-n", "1"}, 1,
                 "trombal: impossible d'aller dans le dossier « nulle-part » : No such file or directory\n"},
         Refusal{"MissingDirectoryForTheGame", {"-C", "nulle-part"}, 1,
-                "trombal: impossible d'aller dans le dossier « nulle-part » : No such file or directory\n"}),
+                "trombal: impossible d'aller dans le dossier « nulle-part » : No such file or directory\n"},
+        Refusal{"EmptySyllableFileName", {"-n", "3", "-f", ""}, 2,
+                "trombal: l'option « -f » demande un nom non vide" + hint},
+        Refusal{"LettersReversed", {"-n", "3", "--letters=9-3"}, 2,
+                "trombal: nombre de lettres incorrect « 9-3 » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8" + hint},
+        Refusal{"UnknownFormat", {"-n", "3", "--format=xml"}, 2,
+                "trombal: format inconnu « xml » : plain, csv ou tsv" + hint},
+        Refusal{"MissingWordList", {"-n", "3", "-f", "syl.dat", "--no-real-words", "--word-list=absente.txt"}, 1,
+                "trombal: impossible de lire la liste de mots « absente.txt » : No such file or directory\n"},
+        Refusal{"EmptyWordList", {"-n", "3", "-f", "syl.dat", "--format=csv", "--word-list=vide.dat"}, 1,
+                "trombal: la liste de mots « vide.dat » ne contient aucun mot\n"},
+        Refusal{"FolderAsWordList", {"-n", "3", "-f", "syl.dat", "--no-real-words", "--word-list=dossier"}, 1,
+                "trombal: impossible de lire la liste de mots « dossier » : Is a directory\n"},
+        Refusal{"FifoAsWordList", {"-n", "3", "-f", "syl.dat", "--no-real-words", "--word-list=tube"}, 1,
+                "trombal: impossible de lire la liste de mots « tube » : ce n'est pas un fichier ordinaire\n"},
+        Refusal{"NoRudeWords", {"-n", "3", "-f", "syl.dat", "--clean"}, 1,
+                "trombal: liste de mots grossiers grossier.txt introuvable dans le dossier courant\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(BatchMode, NoSonsDatInABuildTreesFolder) {
@@ -208,6 +258,209 @@ TEST_F(BatchMode, MessagesInPlainLettersOutsideUtf8) {
   EXPECT_EQ(result.err,
             "trombal: nombre de mots incorrect < 0 > : un entier a partir de 1 est attendu "
             "(voir < trombal --help >)\n");
+}
+
+// --- Words chosen, shown and measured --------------------------------------
+
+// A word list where ba,klo,mi,... make some real words; capitals and accents
+// fold as the list's words do.
+constexpr std::string_view word_list = "bami\nKLO\nmîre\ntrou\nzanpu\nfifi\n";
+const std::set<std::string> real_words = {"bami", "klo", "mire", "trou", "zanpu", "fifi"};
+constexpr std::string_view rude_list = "gnopu\nleire\n";
+
+bool holds_rude(const std::string& word) {
+  return word.find("gnopu") != std::string::npos || word.find("leire") != std::string::npos;
+}
+
+TEST_F(BatchMode, FiltersOnlyDropWordsFromTheSeedsStream) {
+  write("mots.txt", word_list);
+  write("grossier.txt", rude_list);
+  const std::vector<std::string> stream =
+      lines_of(run({"-n", "3000", "-s", "1-3", "--seed", "7", "-f", "syl.dat"}).out);
+  ASSERT_EQ(stream.size(), 3000u);
+
+  for (const bool unique : {false, true}) {
+    std::vector<std::string> expected;
+    std::set<std::string> seen;
+    int real = 0, rude = 0, length = 0, repeated = 0;
+    for (const std::string& word : stream) {
+      if (expected.size() == 300) break;
+      if (word.size() < 4 || word.size() > 9) {
+        ++length;
+      } else if (real_words.contains(word)) {
+        ++real;
+      } else if (holds_rude(word)) {
+        ++rude;
+      } else if (unique && !seen.insert(word).second) {
+        ++repeated;
+      } else {
+        expected.push_back(word);
+      }
+    }
+    ASSERT_EQ(expected.size(), 300u);
+    // Each filter had words to drop, so each is seen at work.
+    EXPECT_GT(real, 0);
+    EXPECT_GT(rude, 0);
+    EXPECT_GT(length, 0);
+    if (unique) {
+      EXPECT_GT(repeated, 0);
+    }
+
+    std::vector<std::string> arguments{"-n", "300", "-s", "1-3", "--seed", "7", "-f", "syl.dat", "--no-real-words",
+                                       "--word-list=mots.txt", "--clean", "--letters=4-9"};
+    if (unique) arguments.push_back("--unique");
+    const PipedResult result = run(arguments);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(lines_of(result.out), expected) << (unique ? "with --unique" : "without --unique");
+  }
+}
+
+TEST_F(BatchMode, AnImpossibleAskEndsSoonWithWhatItFound) {
+  // Ten syllables make ten words of one syllable, never 5000.
+  PipedResult result = run({"-n", "5000", "-s", "1", "-u", "-f", "syl.dat"});
+  std::vector<std::string> words = lines_of(result.out);
+  EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), 10u);
+  EXPECT_EQ(words.size(), 10u);
+  EXPECT_EQ(result.err,
+            "trombal: 10 mots trouvés sur les 5000 demandés : la recherche s'est arrêtée sans en trouver d'autres\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_LT(result.took, 1s);
+
+  // The same over the shipped sons.dat.
+  result = run({"-n", "5000", "-s", "1", "--unique", "-f", TROMBAL_SOURCE_DIR "/data/sons.dat"});
+  words = lines_of(result.out);
+  EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size());
+  EXPECT_NE(result.err.find(std::to_string(words.size()) + " mots trouvés sur les 5000 demandés"), std::string::npos)
+      << result.err;
+  EXPECT_GT(words.size(), 500u);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_LT(result.took, 1s);
+
+  // No word of 40 letters from syllables of two to four: none at all.
+  result = run({"-n", "3", "-s", "2", "--letters=40", "-f", "syl.dat"});
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "trombal: 0 mot trouvé sur les 3 demandés : la recherche s'est arrêtée sans en trouver d'autres\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_LT(result.took, 1s);
+}
+
+TEST_F(BatchMode, LettersCountCharactersAsShownNotBytes) {
+  write("accents.dat", "\x82t\x82,ba\r\n");  // été: three letters, five bytes of UTF-8
+  const std::vector<std::string> words = lines_of(run({"-n", "50", "-s", "1-2", "--letters=5-6", "-f", "accents.dat"}).out);
+  ASSERT_EQ(words.size(), 50u);
+  const std::set<std::string> shapes(words.begin(), words.end());
+  EXPECT_EQ(shapes, (std::set<std::string>{"étéba", "baété", "étéété"}));
+}
+
+TEST_F(BatchMode, TheSeparatorChangesOnlyHowTheWordsAreShown) {
+  const std::set<std::string> syllables = {"ba", "klo", "mi", "trou", "re", "zan", "pu", "lei", "gno", "fi"};
+  const std::vector<std::string> plain = lines_of(run({"-n", "200", "-s", "1-4", "--seed", "11", "-f", "syl.dat"}).out);
+  ASSERT_EQ(plain.size(), 200u);
+  for (const std::vector<std::string>& option :
+       {std::vector<std::string>{"-y"}, {"--separator=-"}, {"--separator", " + "}}) {
+    const std::string separator = option.size() == 1 ? "-" : " + ";
+    std::vector<std::string> arguments{"-n", "200", "-s", "1-4", "--seed", "11", "-f", "syl.dat"};
+    arguments.insert(arguments.end(), option.begin(), option.end());
+    const std::vector<std::string> shown = lines_of(run(arguments).out);
+    ASSERT_EQ(shown.size(), 200u) << option[0];
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(without(shown[i], separator), plain[i]) << option[0];
+      // Between the separators stand the syllables themselves.
+      std::size_t start = 0;
+      for (std::size_t end;; start = end + separator.size()) {
+        end = shown[i].find(separator, start);
+        EXPECT_TRUE(syllables.contains(shown[i].substr(start, end - start))) << shown[i];
+        if (end == std::string::npos) break;
+      }
+    }
+  }
+}
+
+// Hand-worked measures against a list of four words (ab, xy, abc, ete),
+// the word itself not its own neighbour: "ab" has abc at distance 1 and
+// xy, abc, ete at 2, 1, 3 (OLD20 over the three: 2.00); "xy" has ab, abc,
+// ete at 2, 3, 3 (2.67); "ete" has every other at 3.
+TEST_F(BatchMode, CsvHasItsColumnsAndQuotesWhatItMust) {
+  write("quotes.dat", "\"a,b\",x\"y,12,\x82t\x82\r\n");
+  write("liste.txt", "ab\nxy\nabc\nété\n");
+  const std::vector<std::string> base{"-n", "4", "-s", "1", "-u", "-f", "quotes.dat", "--word-list=liste.txt"};
+  const std::string bits = "[0-9]+\\.[0-9]{2}";
+
+  std::vector<std::string> arguments = base;
+  arguments.push_back("--format=csv");
+  PipedResult result = run(arguments);
+  EXPECT_EQ(result.status, 0) << result.err;
+  std::vector<std::string> rows = lines_of(result.out);
+  ASSERT_EQ(rows.size(), 5u) << result.out;
+  EXPECT_EQ(rows[0], "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre\r");
+  std::sort(rows.begin() + 1, rows.end());
+  const std::string csv_expected[] = {
+      "\"a,b\",\"a,b\",1,3,1,1,2.00," + bits + "\r",
+      "\"x\"\"y\",\"x\"\"y\",1,3,1,0,2.67," + bits + "\r",
+      "12,12,1,2,0,,,\r",  // no letter: no measure
+      "été,été,1,3,1,0,3.00," + bits + "\r",
+  };
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_TRUE(std::regex_match(rows[i + 1], std::regex(csv_expected[i]))) << rows[i + 1] << " against " << csv_expected[i];
+
+  // TSV: the same cells between tabs, unquoted.
+  arguments = base;
+  arguments.push_back("--format=tsv");
+  result = run(arguments);
+  rows = lines_of(result.out);
+  ASSERT_EQ(rows.size(), 5u) << result.out;
+  EXPECT_EQ(rows[0], "mot\tsyllabes\tnb_syllabes\tlettres\tmot_reel\tvoisins\told20\tbits_par_lettre");
+  for (const std::string& expected :
+       {"a,b\ta,b\t1\t3\t1\t1\t2.00\t" + bits, "x\"y\tx\"y\t1\t3\t1\t0\t2.67\t" + bits, std::string("12\t12\t1\t2\t0\t\t\t")})
+    EXPECT_EQ(std::count_if(rows.begin() + 1, rows.end(),
+                            [&](const std::string& row) { return std::regex_match(row, std::regex(expected)); }),
+              1)
+        << expected << " in\n" << result.out;
+
+  // With a separator the word is shown with it, its syllables with "-".
+  result = run({"-n", "1", "-s", "2", "--seed", "1", "-f", "syl.dat", "--word-list=liste.txt", "--separator=.",
+                "--format=csv"});
+  rows = lines_of(result.out);
+  ASSERT_EQ(rows.size(), 2u);
+  const std::string word = rows[1].substr(0, rows[1].find(','));
+  EXPECT_EQ(std::count(word.begin(), word.end(), '.'), 1) << rows[1];
+  std::string dashed = word;
+  std::replace(dashed.begin(), dashed.end(), '.', '-');
+  EXPECT_TRUE(rows[1].starts_with(word + "," + dashed + ",2,")) << rows[1];
+}
+
+TEST_F(BatchMode, TsvRefusesASyllableWithATab) {
+  // Outside UTF-8 a syllable's bytes go out as they are, a tab as a tab,
+  // which would shift the columns after it. (In UTF-8 it shows as a glyph.)
+  write("tab.dat", "ba,\"k\tlo\"\r\n");
+  write("mots.txt", word_list);
+  const PipedResult result =
+      run({"-n", "3", "-f", "tab.dat", "--format=tsv", "--word-list=mots.txt"}, in_locale("C"));
+  EXPECT_EQ(result.err,
+            "trombal: le fichier de syllabes < tab.dat > a une syllabe qui contient une tabulation ou un saut "
+            "de ligne, que --format=tsv ne peut pas ecrire : --format=csv le peut\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(run({"-n", "3", "-f", "tab.dat", "--format=tsv", "--word-list=mots.txt"}).status, 0);
+}
+
+TEST_F(BatchMode, AnUnreadableWordListIsNamed) {
+  // A regular file whose reading fails, even for root: the program's memory
+  // at address 0.
+  PipedResult result = run({"-n", "1", "-f", "syl.dat", "--no-real-words", "--word-list=/proc/self/mem"});
+  EXPECT_TRUE(result.err.starts_with("trombal: impossible de lire la liste de mots « /proc/self/mem » : ")) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  write("interdite.txt", "ab\n");
+  fs::permissions(directory_.path() / "interdite.txt", fs::perms::none);
+  result = run({"-n", "1", "-f", "syl.dat", "--no-real-words", "--word-list=interdite.txt"});
+  EXPECT_EQ(result.err, "trombal: impossible de lire la liste de mots « interdite.txt » : Permission denied\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
 }
 
 }  // namespace

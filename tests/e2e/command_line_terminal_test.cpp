@@ -40,7 +40,7 @@ TEST(CommandLineAtATerminal, MinusCPlaysInThatFolder) {
 struct Line {
   const char* name;
   std::vector<std::string> arguments;
-  std::string shown;  // on one of the rows: the help is longer than the screen and scrolls
+  std::string first_row;
   int status;
   friend void PrintTo(const Line& line, std::ostream* out) { *out << line.name; }
 };
@@ -49,27 +49,23 @@ class OnlyALine : public ::testing::TestWithParam<Line> {};
 
 TEST_P(OnlyALine, WritesItsLinesAndDrawsNoScreen) {
   SessionOptions options;
+  options.rows = 60;  // the help is longer than 25 lines: all of it stays in sight
   options.command = {TROMBAL_BINARY};
   options.command.insert(options.command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   Session session(options);
-  const auto shown = [](const Session& s) {
-    for (int row = 1; row <= 25; ++row)
-      if (s.row_text(row).find(GetParam().shown) != std::string::npos) return true;
-    return false;
-  };
-  ASSERT_TRUE(session.wait_for(shown)) << session.picture();
+  ASSERT_TRUE(session.wait_for_text(1, 1, GetParam().first_row)) << session.picture();
   EXPECT_EQ(session.wait_exit(), GetParam().status);
   session.settle();
   // The text as a plain program writes it, from the top left in the
   // terminal's own colours, and nothing of the game: no title.
   EXPECT_EQ(session.cell(1, 1).foreground, -1) << session.picture();
-  for (int row = 1; row <= 25; ++row)
+  for (int row = 1; row <= session.rows(); ++row)
     EXPECT_EQ(session.row_text(row).find("P R E S S"), std::string::npos) << session.picture();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OnlyALine,
-    ::testing::Values(Line{"Help", {"--help"}, "man 6 trombal", 0},
+    ::testing::Values(Line{"Help", {"--help"}, "Utilisation : trombal [-C DOSSIER]", 0},
                       Line{"Version", {"-V"}, "trombal 1.1", 0},
                       Line{"UsageError", {"--bogus"}, "trombal: option inconnue ou ambigu", 2}),
     [](const auto& info) { return std::string(info.param.name); });

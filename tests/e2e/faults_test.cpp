@@ -109,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"whole_visit", "printf ' amots\\r \\061\\r+0\\rc'", "one word"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Started with standard input closed and no terminal: the next file the
+// program opened used to take its number, and it waited for keys there.
+TEST(Faults, ClosedStandardInputWithoutATerminalEndsAtOnce) {
+  SessionOptions options;
+  options.command = {"/bin/sh", "-c", "setsid -w '" TROMBAL_BINARY "' <&-"};
+  Session session(options);
+  ASSERT_EQ(session.wait_exit(first_screen), 0) << session.picture();
+}
+
 // With nothing drawn, a report still reaches the user on standard output,
 // here the terminal the program was started from.
 TEST(Faults, WithoutAControllingTerminalTheReportGoesToStandardOutput) {

@@ -102,10 +102,29 @@ struct Session::Callbacks {
   // Answers the terminal gives to the program's queries go back to it.
   static void output(const char* bytes, std::size_t length, void* user) {
     auto& session = *static_cast<Session*>(user);
-    if (session.master_fd_ >= 0) {
+    if (session.master_fd_ >= 0 && session.options_.answers_queries) {
       [[maybe_unused]] auto written = ::write(session.master_fd_, bytes, length);
     }
   }
+  // XTWINOPS 8 ; rows ; columns t, which libvterm leaves to its caller.
+  static int csi(const char* leader, const long args[], int argcount, const char* intermed, char command,
+                 void* user) {
+    if (command != 't' || leader != nullptr || intermed != nullptr || argcount != 3 || CSI_ARG(args[0]) != 8)
+      return 0;
+    auto& session = *static_cast<Session*>(user);
+    session.size_requests_.push_back({static_cast<int>(CSI_ARG(args[1])), static_cast<int>(CSI_ARG(args[2]))});
+    session.size_request_pending_ = session.options_.takes_size_requests;
+    return 1;
+  }
+  static constexpr VTermParserCallbacks fallbacks{
+      .text = nullptr,
+      .control = nullptr,
+      .escape = nullptr,
+      .csi = csi,
+      .osc = nullptr,
+      .dcs = nullptr,
+      .resize = nullptr,
+  };
   static constexpr VTermScreenCallbacks screen{
       .damage = nullptr,
       .moverect = nullptr,
@@ -121,13 +140,14 @@ struct Session::Callbacks {
 Session::Session(SessionOptions options) : options_(std::move(options)) {
   if (options_.working_directory.empty()) make_directory();
   vterm_ = vterm_new(options_.rows, options_.columns);
-  vterm_set_utf8(vterm_, 1);
+  vterm_set_utf8(vterm_, options_.utf8 ? 1 : 0);
   vterm_output_set_callback(vterm_, Callbacks::output, this);
   screen_ = vterm_obtain_screen(vterm_);
   // Model the alternate screen too, so that a program that leaves its last
   // screen only there is seen to lose it at exit.
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_set_callbacks(screen_, &Callbacks::screen, this);
+  vterm_screen_set_unrecognised_fallbacks(screen_, &Callbacks::fallbacks, this);
   vterm_screen_reset(screen_, 1);
   // Bold stays an attribute, so that an eight-colour cell tells its bright
   // foreground by it rather than by a changed index.
@@ -244,6 +264,11 @@ bool Session::pump(std::chrono::milliseconds timeout) {
     vterm_input_write(vterm_, buffer, static_cast<std::size_t>(length));
     cursor_modes_.feed(std::string_view(buffer, static_cast<std::size_t>(length)));
     vterm_screen_flush_damage(screen_);
+    if (size_request_pending_) {
+      size_request_pending_ = false;
+      const SizeRequest wanted = size_requests_.back();
+      resize(wanted.rows, wanted.columns);
+    }
     return true;
   }
   if (length < 0 && (errno == EINTR || errno == EAGAIN)) return true;
@@ -304,6 +329,22 @@ std::string Session::row_text(int row) const {
   std::string text;
   for (int column = 1; column <= columns(); ++column) text += static_cast<char>(cell(row, column).character);
   return text;
+}
+
+std::string Session::row_characters(int row) const {
+  std::string text;
+  for (int column = 1; column <= columns(); ++column) {
+    VTermScreenCell raw{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &raw);
+    append_utf8(text, raw.chars[0] == 0 ? U' ' : raw.chars[0]);
+  }
+  return text;
+}
+
+bool Session::reverse(int row, int column) const {
+  VTermScreenCell raw{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &raw);
+  return raw.attrs.reverse;
 }
 
 int Session::cursor_row() const {

@@ -67,6 +67,23 @@ struct SessionOptions {
   bool redirect_stdout_to_file = false;
   // The program and its arguments; empty runs the Trombal binary.
   std::vector<std::string> command;
+  // False: the terminal decodes no UTF-8 but takes every byte for a
+  // character of ISO 8859-1, as xterm does in its 8-bit mode.
+  bool utf8 = true;
+  // The terminal takes the program's requests for a window size (XTWINOPS
+  // 8), as a desktop terminal that allows them does: the pseudo-terminal is
+  // resized. Otherwise they are only noted.
+  bool takes_size_requests = false;
+  // False: the terminal answers no query (a cursor position report among
+  // them), as some terminals do not.
+  bool answers_queries = true;
+};
+
+// A window size the program asked the terminal for.
+struct SizeRequest {
+  int rows;
+  int columns;
+  friend bool operator==(const SizeRequest&, const SizeRequest&) = default;
 };
 
 class Session {
@@ -124,6 +141,11 @@ class Session {
   ScreenCell cell(int row, int column) const;
   // The code page 437 bytes of a whole row.
   std::string row_text(int row) const;
+  // The characters the terminal shows on a row, in UTF-8, whatever code
+  // page 437 has: a blank for a cell never written.
+  std::string row_characters(int row) const;
+  // Whether the cell is drawn in reverse video.
+  bool reverse(int row, int column) const;
   // The cursor's place and whether the terminal shows it.
   int cursor_row() const;
   int cursor_column() const;
@@ -145,6 +167,9 @@ class Session {
 
   // The whole screen as a picture (see picture.h), then the cursor's place.
   std::string picture() const;
+
+  // The window sizes the program has asked for so far, in order.
+  const std::vector<SizeRequest>& size_requests() const { return size_requests_; }
 
   // Bytes the program has written to the terminal so far.
   std::size_t bytes_received() const { return bytes_received_; }
@@ -185,6 +210,8 @@ class Session {
   CursorModes cursor_modes_;
   int bells_ = 0;
   std::size_t bytes_received_ = 0;
+  std::vector<SizeRequest> size_requests_;
+  bool size_request_pending_ = false;  // taken once the output read is written
 };
 
 }  // namespace trombal::e2e

@@ -95,6 +95,17 @@ TEST_F(InstalledProgram, PlaysInAnEmptyFolderWithItsInstalledFiles) {
   EXPECT_EQ(read_bytes(root() / "share/trombal/sons.dat"), "zorg\r\n");
 }
 
+TEST_F(InstalledProgram, FindsItsRudeWordsBesideItsSyllables) {
+  ASSERT_FALSE(HasFatalFailure());
+  PipedOptions options;
+  options.directory = empty_folder().string();
+  const PipedResult result = run_piped({(root() / "bin/trombal").string(), "-n", "1", "-s", "1", "--clean"}, options);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, "zorg\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_GT(read_bytes(root() / "share/trombal/grossier.txt").size(), 0u);
+}
+
 TEST_F(InstalledProgram, PrintsWordsFromItsInstalledSyllables) {
   ASSERT_FALSE(HasFatalFailure());
   PipedOptions options;

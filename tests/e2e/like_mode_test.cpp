@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MissingWordList", {"--like=maison", "--word-list=absent.txt"}, 1,
                 "trombal: impossible de lire la liste de mots « absent.txt » : No such file or directory\n"},
         Refusal{"FifoWordList", {"--like=maison", "--word-list=fifo"}, 1,
-                "trombal: la liste de mots « fifo » n'est pas un fichier ordinaire\n"},
+                "trombal: impossible de lire la liste de mots « fifo » : ce n'est pas un fichier ordinaire\n"},
         Refusal{"MissingReferences", {"--like-file=absent.txt"}, 1,
                 "trombal: impossible de lire le fichier de mots de référence « absent.txt » : No such file or "
                 "directory\n"},

@@ -22,6 +22,7 @@ PipedResult run_piped(const std::vector<std::string>& command, const PipedOption
     if (!text.starts_with("LANG") && !text.starts_with("LC_")) env.emplace_back(text);
   }
   set_entry(env, "LC_ALL=" + options.locale);
+  for (const std::string& entry : options.extra_env) set_entry(env, entry);
   std::vector<std::string> words = command;
   const std::vector<char*> argv = exec_array(words);
   const std::vector<char*> envp = exec_array(env);

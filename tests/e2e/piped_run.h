@@ -18,6 +18,8 @@ using namespace std::chrono_literals;
 struct PipedOptions {
   std::string directory = ".";
   std::string locale = "C.UTF-8";  // LC_ALL
+  // "NAME=value" entries, set last (LOCPATH for a locale of the tests' own).
+  std::vector<std::string> extra_env;
   // Standard output to this file instead of the pipe ("/dev/full").
   std::string stdout_file;
   // Closes the reading end of standard output after this many bytes, as

@@ -149,7 +149,9 @@ std::vector<std::string> rows_of(const Session& session) {
 void key_while_too_small(Session& session, int rows, int columns, std::string_view key, int row, int column,
                          std::string_view text) {
   session.resize(rows, columns);
-  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre a 80 x 25 au moins")) << session.picture();
+  ASSERT_TRUE(session.wait_for([](const Session& s) {
+    return s.row_characters(12).find("Agrandissez la fen\u00EAtre \u00E0 80 \u00D7 25 au moins") != std::string::npos;
+  })) << session.picture();
   session.send(key);
   session.settle(300ms);
   session.resize(25, 80);

@@ -1,7 +1,8 @@
 // The program at terminals and locales other than the harness's own: the
 // screen is drawn in code page 437 glyphs whatever TERM and the character
 // type say, in the PC colours at 16 and at 8 colours too, and the program
-// ends cleanly.
+// ends cleanly. Windows of other sizes: window_size_test.cpp; terminals
+// that decode no UTF-8: eight_bit_terminal_test.cpp.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -159,52 +160,6 @@ TEST_P(ColourTerminalSession, DrawsTheTitleAndTheMenuInThePcColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, ColourTerminalSession, colour_terminals, colour_terminal_name);
-
-// A window one cell too narrow or too short shows only the request for a
-// larger one; keys typed at it are dropped, and a hang-up still ends the
-// program.
-TEST(SmallWindow, AsksForALargerOneAndDropsKeys) {
-  for (const auto& [rows, columns] : {std::pair{25, 79}, std::pair{24, 80}}) {
-    SessionOptions options;
-    options.rows = rows;
-    options.columns = columns;
-    Session session(options);
-    ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre a 80 x 25 au moins"))
-        << session.picture();
-    session.settle();
-    for (int row = 2; row <= rows; ++row)
-      EXPECT_EQ(session.row_text(row), std::string(columns, ' ')) << session.picture();
-    EXPECT_FALSE(session.cursor_visible());
-    session.send("x");
-    session.send("c");
-    session.settle(300ms);
-    EXPECT_TRUE(session.running()) << "the \"c\" typed blind does not end the program";
-    session.hang_up();
-    EXPECT_EQ(session.wait_exit(), 0);
-  }
-}
-
-// The window made large enough brings the screen back as it was; made
-// smaller again, the request returns.
-TEST(SmallWindow, ScreenComesBackWhenTheWindowGrows) {
-  SessionOptions options;
-  options.rows = 20;
-  options.columns = 70;
-  Session session(options);
-  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre")) << session.picture();
-  session.resize(30, 100);
-  ASSERT_TRUE(session.wait_for_text(11, 29, "P R E S S")) << session.picture();
-  session.send("x");
-  ASSERT_TRUE(session.wait_for_text(12, 28, "c) Quitter Trombal")) << session.picture();
-  EXPECT_EQ(session.cell(1, 1).character, 0xDF);
-  EXPECT_EQ(session.row_text(5).substr(80), std::string(20, ' ')) << "nothing right of the screen";
-  session.resize(24, 80);
-  ASSERT_TRUE(session.wait_for_text(1, 1, "Agrandissez la fenetre")) << session.picture();
-  session.resize(25, 80);
-  ASSERT_TRUE(session.wait_for_text(12, 28, "c) Quitter Trombal")) << session.picture();
-  session.send("c");
-  EXPECT_EQ(session.wait_exit(), 0) << session.picture();
-}
 
 // A signal that kills the program with a core, as SIGQUIT sent from
 // outside does, still gives the terminal back in its modes, cursor shown.

@@ -285,6 +285,13 @@ TEST_F(WordDialogue, EveryVisitEmptiesTheBestWordsFileItNames) {
   EXPECT_EQ(session.file("MOTS.TXT"), "") << "a second visit loses the words of the first";
 }
 
+TEST_F(WordDialogue, AnEmptyAnswerGoesBackToTheMenuAsZeroDoes) {
+  to_first_prompt();
+  session.send(Session::enter);
+  await_menu(session);
+  EXPECT_EQ(session.file("MOTS.TXT"), "") << "the best-words file is closed, empty";
+}
+
 TEST_F(WordDialogue, AnAnswerOfSevenCharactersRunsOverTheMaximumNote) {
   to_first_prompt();
   session.send("0000.5");

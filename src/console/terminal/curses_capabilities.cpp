@@ -5,7 +5,10 @@
 #undef columns
 #undef lines
 
+#include <langinfo.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace trombal::curses_capabilities {
@@ -84,6 +87,34 @@ std::string cursor_style(int n) {
   // DECSCUSR - CSI Ps SP q, a VT520 control that xterm and its kin took up.
   if (takes_decscusr()) return "\033[" + std::to_string(n) + " q";
   return {};
+}
+
+}  // namespace trombal::curses_capabilities
+
+namespace trombal::curses_capabilities {
+
+namespace {
+// Whether curses, in a UTF-8 locale, swaps the line-drawing set for UTF-8
+// (as ncurses decides it: the variable first, then U8, then the console).
+bool curses_sends_line_drawing_as_utf8() {
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) return false;
+  if (const char* variable = std::getenv("NCURSES_NO_UTF8_ACS")) return std::atoi(variable) != 0;
+  if (const int u8 = tigetnum("U8"); u8 >= 0) return u8 != 0;
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::strstr(term, "linux") != nullptr;
+}
+}  // namespace
+
+LineDrawing line_drawing() {
+  LineDrawing drawing;
+  drawing.reverse_video = !string_capability("rev").empty();
+  if (curses_sends_line_drawing_as_utf8()) return drawing;
+  // acsc pairs each VT100 letter with the terminal's own character for it;
+  // curses fills the letters it lacks with stand-ins of its own (UTF-8 ones
+  // in a UTF-8 locale), which are not the terminal's.
+  const std::string pairs = string_capability("acsc");
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) drawing.letters += pairs[i];
+  return drawing;
 }
 
 }  // namespace trombal::curses_capabilities

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/keys/key_table.h"
+#include "console/terminal/terminal_locale.h"
 
 namespace trombal::curses_capabilities {
 
@@ -40,5 +41,12 @@ std::string place_cursor_sequence(int row, int column);
 // 4 steady underline, 0 the terminal's default), empty when the terminal
 // does not take it.
 std::string cursor_style(int n);
+
+// What the current curses screen's terminal draws with beside ASCII: the
+// letters of its line-drawing set (terminfo acsc) and whether it has
+// reverse video. For a terminal that decodes no UTF-8: no letters where
+// curses, in a UTF-8 locale, would send those pieces as UTF-8 instead
+// (NCURSES_NO_UTF8_ACS, terminfo's U8, the Linux console).
+LineDrawing line_drawing();
 
 }  // namespace trombal::curses_capabilities

@@ -7,13 +7,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cwchar>
+#include <optional>
+#include <string_view>
+#include <thread>
 
 #include "console/terminal/curses_capabilities.h"
 #include "console/terminal/pc_palette.h"
 #include "console/terminal/shell_prompt.h"
 #include "console/terminal/terminal_locale.h"
 #include "console/terminal/terminal_signals.h"
+#include "console/terminal/tty_write.h"
+#include "console/terminal/utf8_probe.h"
+#include "runtime/stop_signal.h"
 
 namespace trombal {
 
@@ -21,25 +28,41 @@ namespace caps = curses_capabilities;
 
 namespace {
 
-constexpr const char* size_message = "Agrandissez la fenetre a 80 x 25 au moins";
+// The request for a larger window, in UTF-8 and in ASCII.
+constexpr std::wstring_view size_message_utf8 = L"Agrandissez la fen\u00EAtre \u00E0 80 \u00D7 25 au moins";
+constexpr std::wstring_view size_message_ascii = L"Agrandissez la fenetre a 80 x 25 au moins";
+constexpr std::wstring_view size_message_way_out = L"Ctrl+C pour quitter";
+
+// How long the program waits for the terminal to take a size it was asked
+// for, before it asks the user instead.
+constexpr auto size_request_wait = std::chrono::milliseconds(300);
 
 // DECSCUSR styles.
 constexpr int style_default = 0;
 constexpr int style_block = 2;
 constexpr int style_underline = 4;
 
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;  // a signal came first: try again
-    if (n <= 0) return;                     // a dead terminal: nothing more to do
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+// XTWINOPS 8 (xterm's window manipulation, taken up by VTE and others):
+// makes the text area rows x columns. A terminal that does not know it
+// ignores it, as ECMA-48 has it for any control it lacks.
+std::string window_size_request(const WindowSize& size) {
+  return "\x1b[8;" + std::to_string(size.rows) + ";" + std::to_string(size.columns) + "t";
+}
+
+std::optional<WindowSize> window_size(int fd) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return std::nullopt;
+  return WindowSize{size.ws_row, size.ws_col};
+}
+
+// Ctrl+C, or Ctrl+Break, as the way out from the request for a larger window.
+bool asks_to_quit(const KeyEvent& event) {
+  return (event.is_character() && event.byte == 3) || (event.kind == KeyEvent::Kind::Named && event.key == Key::Break);
 }
 
 }  // namespace
 
-std::unique_ptr<Terminal> CursesTerminal::open_controlling_terminal(bool utf8) {
+std::unique_ptr<Terminal> CursesTerminal::open_controlling_terminal(const LocaleChoice& locale) {
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   termios saved{};
   if (fd < 0) return nullptr;
@@ -49,6 +72,16 @@ std::unique_ptr<Terminal> CursesTerminal::open_controlling_terminal(bool utf8) {
   }
   // Before newterm, so that curses leaves SIGWINCH, SIGINT and SIGTERM to us.
   const int signal_fd = terminal_signals::signal_pipe();
+  // A locale taken for UTF-8 unasked is checked against the terminal: one
+  // that does not decode UTF-8 gets what it can draw, and is read as the
+  // ISO 8859-1 an 8-bit xterm sends.
+  Utf8Probe probe;
+  if (locale.assumed_utf8) probe = probe_utf8(fd);
+  TerminalText text{locale.utf8, single_byte_input(locale.utf8), std::move(probe.typed), probe.reports_not_come};
+  if (!probe.decodes_utf8) {
+    text.utf8 = false;
+    text.input_upper_half = latin1_input();
+  }
   std::FILE* file = fdopen(fd, "r+");
   if (file == nullptr) {
     close(fd);
@@ -63,18 +96,21 @@ std::unique_ptr<Terminal> CursesTerminal::open_controlling_terminal(bool utf8) {
     std::fclose(file);
     return nullptr;
   }
-  return std::unique_ptr<Terminal>(new CursesTerminal(fd, file, curses, utf8, saved, signal_fd));
+  return std::unique_ptr<Terminal>(new CursesTerminal(fd, file, curses, text, saved, signal_fd));
 }
 
-CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool utf8,
+CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, const TerminalText& text,
                                const termios& saved, int signal_fd)
     : fd_(fd),
       file_(file),
       curses_(curses),
       saved_(saved),
-      glyphs_(glyphs_for_locale(utf8)),
-      input_(fd, signal_fd, KeyDecoder(caps::terminal_key_table(), single_byte_input(utf8))) {
+      utf8_(text.utf8),
+      input_(fd, signal_fd, KeyDecoder(caps::terminal_key_table(), text.input_upper_half)) {
   set_term(curses_);
+  glyphs_ = glyphs_for_locale(utf8_, utf8_ ? LineDrawing{} : caps::line_drawing());
+  input_.take_typed(text.typed_ahead);
+  input_.drop_late_cursor_reports(text.late_cursor_reports);
   const std::string leave_alternate = caps::keep_normal_screen_buffer();
   set_raw_input();
   // Curses must not cut a redraw short when keys are waiting: everything
@@ -104,6 +140,7 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool u
   write_all(fd_, leave_alternate);
   clearok(curscr, TRUE);
   arm_emergency_restore();
+  ask_for_full_size();
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -174,11 +211,43 @@ void CursesTerminal::present(TextScreen& screen) {
   for (int i = 0; i < bells; ++i) write_all(fd_, bell_);
 }
 
+// Asks the terminal, once in the program's life, for a window of 80x25 at
+// least, and waits a little for it: most terminals open one row short.
+void CursesTerminal::ask_for_full_size() {
+  if (size_asked_ || restored_ || !too_small()) return;
+  size_asked_ = true;
+  size_found_ = {LINES, COLS};
+  const WindowSize wanted{std::max(LINES, TextScreen::rows), std::max(COLS, TextScreen::columns)};
+  write_all(fd_, window_size_request(wanted));
+  const auto deadline = std::chrono::steady_clock::now() + size_request_wait;
+  while (std::chrono::steady_clock::now() < deadline && !stop_signal_noted()) {
+    const std::optional<WindowSize> size = window_size(fd_);
+    if (size && size->rows >= TextScreen::rows && size->columns >= TextScreen::columns) {
+      resizeterm(size->rows, size->columns);
+      erase();
+      clearok(curscr, TRUE);
+      size_granted_ = *size;
+      resized_by_request_ = true;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// The request, centred, and the way out; in a window too narrow for a line
+// it runs on over the next rows.
 void CursesTerminal::show_size_message() {
   if (!size_message_shown_) {
     erase();
     attrset(A_NORMAL);
-    mvaddstr(0, 0, size_message);
+    const std::wstring_view lines[] = {utf8_ ? size_message_utf8 : size_message_ascii, size_message_way_out};
+    const auto rows_of = [](std::wstring_view line) { return (static_cast<int>(line.size()) + COLS - 1) / COLS; };
+    int row = std::max(0, (LINES - rows_of(lines[0]) - rows_of(lines[1])) / 2);
+    for (const std::wstring_view line : lines) {
+      const int column = std::max(0, (COLS - static_cast<int>(line.size())) / 2);
+      mvaddnwstr(row, column, line.data(), static_cast<int>(line.size()));
+      row += rows_of(line);
+    }
     size_message_shown_ = true;
   }
   curs_set(0);
@@ -200,7 +269,10 @@ void CursesTerminal::draw_cell(int row, int column, const Cell& cell) {
     default:
       break;
   }
-  wchar_t glyph[2] = {glyphs_[cell.character], 0};
+  const TerminalGlyph& shown = glyphs_[cell.character];
+  if (shown.line_drawing) attributes |= A_ALTCHARSET;
+  if (shown.reverse) attributes ^= A_REVERSE;
+  wchar_t glyph[2] = {shown.character, 0};
   cchar_t drawn;
   setcchar(&drawn, glyph, attributes, colour_pair(cell.attribute), nullptr);
   // The bottom-right cell may report ERR (the cursor cannot move past it);
@@ -263,21 +335,26 @@ void CursesTerminal::set_cursor_style(int style) {
 // ------------------------------------------------------------------ keys
 
 // Keys typed while the request for a larger window hides the screen would
-// act blind on it: they are dropped. A hang-up is never dropped.
+// act blind on it: they are dropped, but Ctrl+C there ends the program as a
+// hang-up does, for a window that cannot grow. A hang-up is never dropped.
 KeyEvent CursesTerminal::wait_key() {
   for (;;) {
+    if (quit_asked_) return KeyEvent::hang_up();
     const KeyEvent event = input_.wait([this] { on_resize(); });
     if (!keys_hidden() || event.kind == KeyEvent::Kind::HangUp) return event;
+    quit_asked_ = asks_to_quit(event);
   }
 }
 
 bool CursesTerminal::key_waiting() {
-  while (input_.ready([this] { on_resize(); })) {
+  while (!quit_asked_ && input_.ready([this] { on_resize(); })) {
     if (!keys_hidden()) return true;
     // Ready, so this returns at once; a hang-up stays, and is waiting.
-    if (input_.wait([this] { on_resize(); }).kind == KeyEvent::Kind::HangUp) return true;
+    const KeyEvent event = input_.wait([this] { on_resize(); });
+    if (event.kind == KeyEvent::Kind::HangUp) return true;
+    quit_asked_ = asks_to_quit(event);
   }
-  return false;
+  return quit_asked_;
 }
 
 void CursesTerminal::on_resize() {
@@ -285,6 +362,7 @@ void CursesTerminal::on_resize() {
   winsize size{};
   if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);
+  ask_for_full_size();
   // Redraw everything: the window may have been cleared or reflowed, and
   // what lies beyond the model must be blank.
   erase();
@@ -316,6 +394,9 @@ void CursesTerminal::restore() {
   // The shell's prompt goes below the last screen, which stays visible.
   const PromptPlace prompt = shell_prompt_place(height, last_screen_);
   write_all(fd_, caps::place_cursor_sequence(prompt.row, 1) + (prompt.new_line ? "\r\n" : ""));
+  // The window the program made larger is given back as it was found,
+  // unless it has been resized since.
+  if (resized_by_request_ && window_size(fd_) == size_granted_) write_all(fd_, window_size_request(size_found_));
 }
 
 }  // namespace trombal

@@ -1,31 +1,49 @@
 #pragma once
 // The host terminal: the controlling terminal (/dev/tty) drawn through
 // ncursesw and read byte by byte through the key decoder. The 80x25 model
-// sits at the top-left in the PC palette; a smaller window shows a request
-// for a larger one until it is resized. The normal screen buffer is used, so
-// that the last screen stays visible after the program.
+// sits at the top-left in the PC palette. A smaller window is asked once to
+// grow (and given back its size at the end); while it stays smaller it shows
+// a request for a larger one until it is resized. The normal screen buffer
+// is used, so that the last screen stays visible after the program.
 
 #include <termios.h>
 
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/screen/text_screen.h"
 #include "console/terminal/key_input.h"
 #include "console/terminal/terminal.h"
+#include "console/terminal/terminal_locale.h"
 
 struct screen;  // ncurses' SCREEN
 
 namespace trombal {
 
+struct WindowSize {
+  int rows = 0;
+  int columns = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// What the terminal is sent and what it sends.
+struct TerminalText {
+  bool utf8;                                               // glyphs go out as UTF-8
+  std::optional<KeyDecoder::UpperHalf> input_upper_half;  // single-byte input
+  std::string typed_ahead;                                 // read before the key loop began
+  int late_cursor_reports = 0;                             // answers the terminal still owes
+};
+
 class CursesTerminal : public Terminal {
  public:
   // The controlling terminal (/dev/tty) drawn through curses, glyphs in
-  // UTF-8 or not; null when there is no such terminal or curses cannot
-  // start on it.
-  static std::unique_ptr<Terminal> open_controlling_terminal(bool utf8);
+  // UTF-8 or not as the locale says; a locale taken for UTF-8 unasked is
+  // checked with the terminal first. Null when there is no such terminal or
+  // curses cannot start on it.
+  static std::unique_ptr<Terminal> open_controlling_terminal(const LocaleChoice& locale);
 
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
@@ -40,7 +58,7 @@ class CursesTerminal : public Terminal {
  private:
   enum class ColourDepth { None, Eight, Sixteen, Full };
 
-  CursesTerminal(int fd, std::FILE* file, ::screen* curses, bool utf8, const termios& saved,
+  CursesTerminal(int fd, std::FILE* file, ::screen* curses, const TerminalText& text, const termios& saved,
                  int signal_fd);
   void set_raw_input();
   void arm_emergency_restore();
@@ -48,6 +66,7 @@ class CursesTerminal : public Terminal {
   bool too_small() const;
   // The request for a larger window hides the screen from the keys.
   bool keys_hidden() const { return size_message_shown_ && !restored_; }
+  void ask_for_full_size();
   void show_size_message();
   void draw_cell(int row, int column, const Cell& cell);
   void place_cursor(const TextScreen& screen);
@@ -59,7 +78,8 @@ class CursesTerminal : public Terminal {
   std::FILE* file_;
   ::screen* curses_;
   termios saved_;
-  std::array<wchar_t, 256> glyphs_;  // what each code page 437 byte is drawn as
+  bool utf8_;
+  std::array<TerminalGlyph, 256> glyphs_{};  // what each code page 437 byte is drawn as
   KeyInput input_;
   ColourDepth depth_ = ColourDepth::None;
   std::array<short, 128> pairs_{};  // colour pair of attribute & 0x7F, 0: none yet
@@ -69,6 +89,11 @@ class CursesTerminal : public Terminal {
   int cursor_style_ = 0;             // DECSCUSR style last sent (0: the terminal's own)
   int wanted_style_ = 0;             // the style the model's cursor asks for
   bool size_message_shown_ = false;
+  bool quit_asked_ = false;          // Ctrl+C at the request for a larger window
+  bool size_asked_ = false;          // the terminal was asked to grow
+  bool resized_by_request_ = false;  // and it did
+  WindowSize size_found_;            // the size it had then
+  WindowSize size_granted_;          // the size it took
   bool restored_ = false;
   TextScreen* last_screen_ = nullptr;  // redrawn after a resize
 };

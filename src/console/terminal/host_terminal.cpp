@@ -9,8 +9,8 @@
 namespace trombal {
 
 std::unique_ptr<Terminal> open_host_terminal() {
-  const bool utf8 = prepare_locale();
-  if (std::unique_ptr<Terminal> controlling = CursesTerminal::open_controlling_terminal(utf8))
+  const LocaleChoice locale = prepare_locale();
+  if (std::unique_ptr<Terminal> controlling = CursesTerminal::open_controlling_terminal(locale))
     return controlling;
   return std::make_unique<HeadlessTerminal>(STDIN_FILENO);
 }

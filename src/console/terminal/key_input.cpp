@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "console/terminal/terminal_signals.h"
+#include "console/terminal/utf8_probe.h"
 
 namespace trombal {
 
@@ -63,6 +64,16 @@ void KeyInput::discard() {
   decoder_.clear();
 }
 
+void KeyInput::take_typed(std::string_view bytes) {
+  for (const char byte : bytes) decoder_.feed(static_cast<unsigned char>(byte));
+  if (!bytes.empty()) last_byte_ = std::chrono::steady_clock::now();
+}
+
+void KeyInput::drop_late_cursor_reports(int count) {
+  late_reports_ = count;
+  late_reports_until_ = std::chrono::steady_clock::now() + late_report_window;
+}
+
 void KeyInput::time_out_if_due() {
   if (decoder_.partial() && std::chrono::steady_clock::now() - last_byte_ >= escape_delay)
     decoder_.timeout();
@@ -92,8 +103,16 @@ void KeyInput::read_input() {
   unsigned char buffer[256];
   const ssize_t n = read(fd_, buffer, sizeof buffer);
   if (n > 0) {
-    for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i]);
+    std::string_view bytes(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
     last_byte_ = std::chrono::steady_clock::now();
+    // A terminal writes its answer at once, so it comes in one read.
+    TerminalAnswers answers;
+    if (late_reports_ > 0 && last_byte_ < late_reports_until_) {
+      answers = split_cursor_reports(bytes);
+      late_reports_ -= static_cast<int>(answers.reports.size());
+      bytes = answers.other;
+    }
+    for (const char byte : bytes) decoder_.feed(static_cast<unsigned char>(byte));
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // End of input, or EIO from a terminal that hung up.
     end_of_input();

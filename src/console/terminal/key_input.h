@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string_view>
 
 #include "console/keys/key_decoder.h"
 #include "console/keys/keys.h"
@@ -30,6 +31,16 @@ class KeyInput {
   // Drops decoded events and the bytes typed but not yet read.
   void discard();
 
+  // Takes bytes read from the input before this loop began (keys typed
+  // while the terminal was asked something), ahead of what comes next.
+  void take_typed(std::string_view bytes);
+
+  // The terminal owes `count` cursor position reports that came too late
+  // for their question: they are dropped when they come within
+  // late_report_window, so that no answer reaches the game as a key.
+  void drop_late_cursor_reports(int count);
+  static constexpr std::chrono::seconds late_report_window{2};
+
  private:
   // One round of poll() with this timeout (-1: none) and what it brought.
   void pump(int timeout_ms, const std::function<void()>& on_resize);
@@ -44,6 +55,8 @@ class KeyInput {
   std::chrono::steady_clock::time_point last_byte_{};
   bool input_ended_ = false;  // queued events go out first, then HangUp
   bool signalled_ = false;    // SIGHUP or SIGTERM: HangUp at once
+  int late_reports_ = 0;      // cursor reports still owed by the terminal
+  std::chrono::steady_clock::time_point late_reports_until_{};
 };
 
 }  // namespace trombal

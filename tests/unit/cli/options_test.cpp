@@ -23,6 +23,12 @@ Options game_in(std::vector<std::string> directories) {
   return options;
 }
 
+Options game_with_file(std::vector<std::string> directories, std::string file) {
+  Options options = game_in(std::move(directories));
+  options.syllable_file = std::move(file);
+  return options;
+}
+
 Options action(Action what) {
   Options options;
   options.action = what;
@@ -42,7 +48,7 @@ Options words(std::uint64_t count, SyllableRange range = {}, std::optional<std::
 }
 
 Options like(std::vector<std::string> words, std::uint64_t count = 10, std::optional<double> keep = {},
-             Format format = Format::Plain) {
+             OutputFormat format = OutputFormat::Plain) {
   Options options;
   options.action = Action::Like;
   options.like = std::move(words);
@@ -61,6 +67,14 @@ Options with(Options options, std::string like_file, std::string patterns, std::
   return options;
 }
 
+// -n 1 with one change made by `change`.
+template <class Change>
+Options one_word_with(Change change) {
+  Options options = words(1);
+  change(options);
+  return options;
+}
+
 UsageError error(std::string message) { return UsageError{std::move(message)}; }
 
 std::ostream& operator<<(std::ostream& out, const OptionsCase& c) { return out << c.name; }
@@ -72,6 +86,8 @@ const OptionsCase cases[] = {
     {"DirectoryAttached", {"-Cmots"}, game_in({"mots"})},
     {"DirectoryLong", {"--directory=mots"}, game_in({"mots"})},
     {"DirectoriesInTurn", {"-C", "a", "-C", "b"}, game_in({"a", "b"})},
+    {"GameWithASyllableFile", {"-C", "d", "-f", "x"}, game_with_file({"d"}, "x")},
+    {"GameWithASyllableFileLong", {"--syllable-file=/tmp/x y.dat"}, game_with_file({}, "/tmp/x y.dat")},
     // Help and version end the parsing where they stand.
     {"HelpShort", {"-h"}, action(Action::Help)},
     {"HelpLong", {"--help"}, action(Action::Help)},
@@ -108,9 +124,29 @@ const OptionsCase cases[] = {
     {"LikeKeepComma", {"--like=mot", "--keep=0,25"}, like({"mot"}, 10, 0.25)},
     {"LikeKeepFraction", {"--like=mot", "--keep=1/3"}, like({"mot"}, 10, 1.0 / 3.0)},
     {"LikeKeepZero", {"--like=mot", "--keep=0"}, like({"mot"}, 10, 0.0)},
-    {"LikeFormat", {"--like=mot", "--format=tsv"}, like({"mot"}, 10, {}, Format::Tsv)},
+    {"LikeFormat", {"--like=mot", "--format=tsv"}, like({"mot"}, 10, {}, OutputFormat::Tsv)},
     {"LikeFileAndSources", {"--like-file=refs", "--patterns=p.dic", "--word-list=w", "--seed=4"},
      with(like({}), "refs", "p.dic", "w", 4)},
+    // Choosing, showing and measuring the words.
+    {"Unique", {"-n1", "-u"}, one_word_with([](Options& o) { o.filters.unique = true; })},
+    {"UniqueLong", {"--unique", "-n1"}, one_word_with([](Options& o) { o.filters.unique = true; })},
+    {"NoRealWords", {"-n1", "--no-real-words"}, one_word_with([](Options& o) { o.filters.no_real_words = true; })},
+    {"Clean", {"-n1", "--clean"}, one_word_with([](Options& o) { o.filters.clean = true; })},
+    {"Letters", {"-n1", "--letters=7"}, one_word_with([](Options& o) { o.filters.letters = LetterRange{7, 7}; })},
+    {"LetterRange", {"-n1", "--letters", "3-12"},
+     one_word_with([](Options& o) { o.filters.letters = LetterRange{3, 12}; })},
+    {"WordList", {"-n1", "--word-list=mots.txt"}, one_word_with([](Options& o) { o.word_list = "mots.txt"; })},
+    {"SeparatorDash", {"-n1", "-y"}, one_word_with([](Options& o) { o.separator = "-"; })},
+    {"Separator", {"-n1", "--separator= · "}, one_word_with([](Options& o) { o.separator = " · "; })},
+    {"FormatCsv", {"-n1", "--format=csv"}, one_word_with([](Options& o) { o.format = OutputFormat::Csv; })},
+    {"FormatTsv", {"-n1", "--format", "tsv"}, one_word_with([](Options& o) { o.format = OutputFormat::Tsv; })},
+    {"FormatPlain", {"-n1", "--format=plain"}, words(1)},
+    {"EverythingTogether", {"-n1", "-uy", "--no-real-words", "--clean", "--letters=4-9", "--format=csv"},
+     one_word_with([](Options& o) {
+       o.filters = {true, true, true, LetterRange{4, 9}};
+       o.separator = "-";
+       o.format = OutputFormat::Csv;
+     })},
     // Usage errors.
     {"KeepNegative", {"--like=mot", "--keep=-0.1"},
      error("part gardée incorrecte « -0.1 » : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3")},
@@ -119,7 +155,8 @@ const OptionsCase cases[] = {
     {"KeepNotANumber", {"--like=mot", "--keep=nan"},
      error("part gardée incorrecte « nan » : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3")},
     {"KeepWithoutLike", {"-n", "3", "--keep=0.5"}, error("l'option « --keep » ne sert qu'avec --like")},
-    {"LikeWithSyllables", {"--like=mot", "--syllables=2"}, error("l'option « --syllables » ne sert pas avec --like")},
+    {"LikeWithSyllables", {"--like=mot", "--syllables=2"}, error("l'option « -s » ne sert pas avec --like")},
+    {"LikeWithUnique", {"--like=mot", "-u"}, error("l'option « -u » ne sert pas avec --like")},
     {"LikeOfAHyphenatedWord", {"--like=porte-clé"},
      error("mot de référence incorrect « porte-clé » : des lettres seulement sont attendues")},
     {"UnknownShort", {"-x"}, error("option inconnue « -x »")},
@@ -153,7 +190,30 @@ const OptionsCase cases[] = {
     {"StrayAfterDashDash", {"--", "-n"}, error("argument en trop « -n »")},
     {"SyllablesWithoutCount", {"-s", "3"}, error("l'option « -s » ne sert qu'avec -n")},
     {"SeedWithoutCount", {"--seed", "3"}, error("l'option « --seed » ne sert qu'avec -n")},
-    {"FileWithoutCount", {"-C", "d", "-f", "x"}, error("l'option « -f » ne sert qu'avec -n")},
+    {"UniqueWithoutCount", {"-u"}, error("l'option « -u » ne sert qu'avec -n")},
+    {"FormatWithoutCount", {"--format=csv"}, error("l'option « --format » ne sert qu'avec -n")},
+    {"WordListWithoutCount", {"--word-list=x"}, error("l'option « --word-list » ne sert qu'avec -n")},
+    {"SeparatorWithoutCount", {"-y", "-C", "d"}, error("l'option « -y » ne sert qu'avec -n")},
+    // An empty name is an unset variable in a script, not a default.
+    {"EmptySyllableFile", {"-n", "1", "-f", ""}, error("l'option « -f » demande un nom non vide")},
+    {"EmptySyllableFileLong", {"-n", "1", "--syllable-file="}, error("l'option « --syllable-file » demande un nom non vide")},
+    {"EmptyDirectory", {"-C", ""}, error("l'option « -C » demande un nom non vide")},
+    {"EmptyWordList", {"-n", "1", "--word-list="}, error("l'option « --word-list » demande un nom non vide")},
+    {"LettersReversed", {"-n1", "--letters=9-3"},
+     error("nombre de lettres incorrect « 9-3 » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8")},
+    {"LettersZero", {"-n1", "--letters=0"},
+     error("nombre de lettres incorrect « 0 » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8")},
+    {"LettersOpen", {"-n1", "--letters=4-"},
+     error("nombre de lettres incorrect « 4- » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8")},
+    {"LettersWord", {"-n1", "--letters=cinq"},
+     error("nombre de lettres incorrect « cinq » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8")},
+    {"FormatUnknown", {"-n1", "--format=xml"}, error("format inconnu « xml » : plain, csv ou tsv")},
+    {"FormatInCapitals", {"-n1", "--format=CSV"}, error("format inconnu « CSV » : plain, csv ou tsv")},
+    {"SeparatorWithALineBreak", {"-n1", "--separator=a\nb"},
+     error("séparateur incorrect : un saut de ligne couperait les mots")},
+    {"TabSeparatorInTsv", {"-n1", "--separator=\t", "--format=tsv"},
+     error("séparateur incorrect : une tabulation décalerait les colonnes de --format=tsv")},
+    {"UniqueWithValue", {"-n1", "--unique=oui"}, error("l'option « --unique » ne prend pas de valeur")},
 };
 
 class ParseOptions : public ::testing::TestWithParam<OptionsCase> {};

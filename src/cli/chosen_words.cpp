@@ -1,0 +1,207 @@
+#include "cli/chosen_words.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "cli/syllable_letters.h"
+#include "cli/table_writer.h"
+#include "cli/word_columns.h"
+#include "runtime/single.h"
+
+namespace trombal::cli {
+
+SlotForms::SlotForms(const SyllableTable& table) {
+  const int count = round_to_integer(table.count);
+  std::vector<std::string> folded;
+  for (int slot = 0; slot < count; ++slot) {
+    const std::string& syllable = table.slots[static_cast<std::size_t>(slot)];
+    letters_.push_back(static_cast<std::uint32_t>(syllable.size()));
+    folded.push_back(folded_letters(syllable));
+    longest_ = std::max(longest_, folded.back().size());
+  }
+  for (const std::string& form : folded) {
+    starts_.push_back(folded_.size());
+    lengths_.push_back(form.size());
+    folded_ += form;
+    if (longest_ < cell) {
+      folded_.resize(starts_.back() + cell);
+      folded_.back() = static_cast<char>(form.size());
+    }
+  }
+}
+
+namespace {
+
+// One draw: its syllables' slots.
+struct Draw {
+  std::uint32_t slots[most_syllables];
+  std::uint32_t length = 0;
+};
+
+// Draws as plain batch mode does: the count of syllables (when the range
+// holds more than one), then each slot.
+void draw_word(SyllableRange range, std::uint32_t slot_count, SeededDraws& draws, Draw& word) {
+  const auto spread = static_cast<std::uint32_t>(range.max - range.min + 1);
+  word.length = static_cast<std::uint32_t>(range.min) + (spread > 1 ? draws.below(spread) : 0);
+  for (std::uint32_t i = 0; i < word.length; ++i) word.slots[i] = draws.below(slot_count);
+}
+
+void append_joined(const SyllableChoices& shown, const Draw& word, std::string_view separator, std::string& out) {
+  for (std::uint32_t i = 0; i < word.length; ++i) {
+    if (i > 0) out += separator;
+    out.append(shown.bytes(word.slots[i]), shown.length(word.slots[i]));
+  }
+}
+
+std::optional<TableFormat> table_format(OutputFormat format) {
+  if (format == OutputFormat::Csv) return TableFormat::Csv;
+  if (format == OutputFormat::Tsv) return TableFormat::Tsv;
+  return std::nullopt;
+}
+
+std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b) {
+  return b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b ? std::numeric_limits<std::uint64_t>::max()
+                                                                     : a * b;
+}
+
+// Copies the shown form of `slot` to `out`, which has room for a cell more
+// than the longest, and returns its end.
+char* copy_shown(const SyllableChoices& shown, std::uint32_t slot, char* out) {
+  if (shown.in_cells()) {
+    const char* cell = shown.bytes(slot);
+    std::memcpy(out, cell, SyllableChoices::cell);
+    return out + static_cast<unsigned char>(cell[SyllableChoices::cell - 1]);
+  }
+  std::memcpy(out, shown.bytes(slot), shown.length(slot));
+  return out + shown.length(slot);
+}
+
+// Text built in place, in a buffer of fixed room.
+struct Buffer {
+  explicit Buffer(std::size_t room) : bytes(std::make_unique_for_overwrite<char[]>(room)) {}
+  std::string_view view() const { return {bytes.get(), size}; }
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+};
+
+// A drawn word and what the filters look at, made ahead of its turn.
+struct Candidate {
+  Candidate(std::size_t key_room, std::size_t folded_room) : key(key_room), folded(folded_room) {}
+  Draw draw;
+  std::uint32_t letters = 0;
+  bool fits = true;  // of a length --letters keeps
+  Buffer key;        // as shown without separator, for --unique
+  Buffer folded;
+  std::uint64_t key_hash = 0;
+  std::uint64_t folded_hash = 0;
+};
+
+// The words are drawn this many at a time, and the set entries they will
+// need fetched at once, so that the fetches overlap: a set of a million
+// words does not fit in the processor's cache, and one lookup after the
+// other would each wait for memory. The draws do not depend on what is
+// kept, so drawing ahead changes no word; the draws left over at the end
+// are never used.
+constexpr std::size_t drawn_ahead = 32;
+
+}  // namespace
+
+std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& forms,
+                                 const Options& options, const WordLists& lists, SeededDraws& draws,
+                                 WordOutput& output) {
+  const WordFilters& filters = options.filters;
+  const std::optional<TableFormat> format = table_format(options.format);
+  const std::optional<TableWriter<WordRow>> table =
+      format ? std::optional<TableWriter<WordRow>>(std::in_place, *format, word_columns()) : std::nullopt;
+  const bool needs_folded = filters.no_real_words || filters.clean || table;
+
+  std::string line, joined, cells;
+  if (table) {
+    table->header(line);
+    output.append(line);
+  }
+  // The words kept so far, as shown without separator.
+  TextSet seen(filters.unique ? static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 20)) : 0);
+
+  const std::uint64_t most_draws =
+      saturating_product(options.count, draws_per_word_limit) + fruitless_draws_limit;
+  const std::size_t key_room =
+      (std::max(shown.longest(), SyllableChoices::cell) + SyllableChoices::cell) * most_syllables;
+  const std::size_t folded_room = (std::max(forms.longest_folded(), SlotForms::cell) + SlotForms::cell) * most_syllables;
+  const std::size_t line_room = key_room + options.separator.size() * most_syllables + 1;
+  std::vector<Candidate> ahead;
+  for (std::size_t i = 0; i < drawn_ahead; ++i) ahead.emplace_back(key_room, folded_room);
+  std::uint64_t kept = 0;
+  std::uint64_t fruitless = 0;
+  std::uint64_t drawn = 0;
+  while (kept < options.count && fruitless < fruitless_draws_limit && drawn < most_draws) {
+    for (Candidate& next : ahead) {
+      draw_word(options.syllables, shown.size(), draws, next.draw);
+      next.letters = 0;
+      for (std::uint32_t i = 0; i < next.draw.length; ++i) next.letters += forms.letters(next.draw.slots[i]);
+      next.fits = !filters.letters || (next.letters >= filters.letters->min && next.letters <= filters.letters->max);
+      if (!next.fits) continue;
+      if (needs_folded) {
+        char* out = next.folded.bytes.get();
+        for (std::uint32_t i = 0; i < next.draw.length; ++i) out = forms.copy_folded(next.draw.slots[i], out);
+        next.folded.size = static_cast<std::size_t>(out - next.folded.bytes.get());
+        if (filters.no_real_words) {
+          next.folded_hash = TextSet::hash(next.folded.view());
+          lists.real_words->prefetch(next.folded_hash);
+        }
+      }
+      if (filters.unique) {
+        char* out = next.key.bytes.get();
+        for (std::uint32_t i = 0; i < next.draw.length; ++i) out = copy_shown(shown, next.draw.slots[i], out);
+        next.key.size = static_cast<std::size_t>(out - next.key.bytes.get());
+        next.key_hash = TextSet::hash(next.key.view());
+        seen.prefetch(next.key_hash);
+      }
+    }
+
+    for (const Candidate& word : ahead) {
+      if (kept == options.count || fruitless == fruitless_draws_limit || drawn == most_draws) break;
+      ++drawn;
+      ++fruitless;
+      if (!word.fits) continue;
+      const std::string_view folded = word.folded.view();
+      if (filters.no_real_words && !folded.empty() && lists.real_words->contains(folded, word.folded_hash)) continue;
+      if (filters.clean && lists.rude_words->found_in(folded)) continue;
+      if (filters.unique && !seen.insert(word.key.view(), word.key_hash)) continue;
+
+      fruitless = 0;
+      ++kept;
+      if (!table) {
+        // Straight into the output's buffer, as plain batch mode writes.
+        char* out = output.room(line_room);
+        for (std::uint32_t i = 0; i < word.draw.length; ++i) {
+          if (i > 0) out = std::copy(options.separator.begin(), options.separator.end(), out);
+          out = copy_shown(shown, word.draw.slots[i], out);
+        }
+        *out++ = '\n';
+        output.commit(out);
+        continue;
+      }
+      line.clear();
+      append_joined(shown, word.draw, options.separator, line);
+      joined.clear();
+      append_joined(shown, word.draw, "-", joined);
+      WordRow row;
+      row.word = line;
+      row.syllables = joined;
+      row.syllable_count = static_cast<int>(word.draw.length);
+      row.letters = word.letters;
+      if (!folded.empty()) row.measures = lists.lexicon->measure(folded);
+      cells.clear();
+      table->row(row, cells);
+      output.append(cells);
+    }
+  }
+  return kept;
+}
+
+}  // namespace trombal::cli

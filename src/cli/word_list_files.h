@@ -1,0 +1,25 @@
+#pragma once
+// The lists batch mode reads beside the syllables: the real words of the
+// language (--word-list, by default the system's French list) and the rude
+// words of --clean (the program's own grossier.txt). Each must be a regular
+// file: a folder or a FIFO is refused at once, never waited on.
+
+#include <string>
+
+#include "words/rude_words.h"
+#include "words/word_list.h"
+
+namespace trombal::cli {
+
+// Debian's wfrench installs it.
+inline constexpr char default_word_list[] = "/usr/share/dict/french";
+
+// The list named by --word-list, or the default when `given` is empty.
+// Throws CommandFailure (status 1) naming the file, and for the default the
+// package that provides it, when it cannot be read or holds no word.
+words::WordList read_word_list(const std::string& given);
+
+// grossier.txt, found as sons.dat is. Throws CommandFailure.
+words::RudeWords read_rude_words();
+
+}  // namespace trombal::cli
