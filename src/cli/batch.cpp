@@ -30,8 +30,9 @@ void check_tsv_holds(const SyllableChoices& syllables, std::string_view shown) {
 }
 
 std::string found_of_asked(std::uint64_t found, std::uint64_t asked) {
-  return std::to_string(found) + (found > 1 ? " mots trouvés" : " mot trouvé") + " sur les " +
-         std::to_string(asked) + " demandés : la recherche s'est arrêtée sans en trouver d'autres";
+  return std::to_string(found) + (found > 1 ? " mots trouvés" : " mot trouvé") +
+         (asked > 1 ? " sur les " + std::to_string(asked) + " demandés" : " sur 1 demandé") +
+         " : la recherche s'est arrêtée sans en trouver d'autres";
 }
 
 void write_chosen(const Options& options, const SyllableTable& table, const SyllableChoices& syllables,

@@ -343,6 +343,11 @@ TEST_F(BatchMode, AnImpossibleAskEndsSoonWithWhatItFound) {
   EXPECT_EQ(result.err, "trombal: 0 mot trouvé sur les 3 demandés : la recherche s'est arrêtée sans en trouver d'autres\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_LT(result.took, 1s);
+
+  // One word asked: the count in the singular.
+  result = run({"-n", "1", "-s", "2", "--letters=40", "-f", "syl.dat"});
+  EXPECT_EQ(result.err, "trombal: 0 mot trouvé sur 1 demandé : la recherche s'est arrêtée sans en trouver d'autres\n");
+  EXPECT_EQ(result.status, 1);
 }
 
 TEST_F(BatchMode, LettersCountCharactersAsShownNotBytes) {
