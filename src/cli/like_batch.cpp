@@ -1,6 +1,5 @@
 #include "cli/like_batch.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/data_file.h"
 #include "cli/failure.h"
 #include "cli/locale_text.h"
 #include "cli/reference_words.h"
@@ -71,28 +71,19 @@ void warn(std::string_view message, bool utf8) {
   }
 }
 
-// Checks that `path` is a regular file that can be read, before a library
-// opens it (a FIFO would keep it waiting). `what` names the file in
-// messages; `package` is the Debian package of the default file, empty for
-// a file the user named.
-void check_readable(const std::string& path, std::string_view what, std::string_view package) {
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0) {
-    const int err = errno;
-    if (err == ENOENT && !package.empty())
-      throw CommandFailure{1, "--like a besoin " + std::string(what) + " " + path + " : installez le paquet " +
-                                  std::string(package)};
-    throw CommandFailure{1, "impossible de lire " + std::string(what) + " " + in_quotes(path) + " : " +
-                                std::strerror(err)};
+constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
+
+// Checks that the patterns are a regular file that can be read, before
+// libhyphen opens them (a FIFO would keep it waiting); the default's
+// message names the package that installs it.
+void check_patterns(const std::string& given, const std::string& path) {
+  try {
+    std::string shown;
+    close(open_data_file(path, patterns_kind, shown, true));
+  } catch (CommandFailure& failure) {
+    if (given.empty()) failure.message += " (ils viennent du paquet " + std::string(patterns_package) + ")";
+    throw;
   }
-  if (S_ISDIR(info.st_mode))
-    throw CommandFailure{1, "impossible de lire " + std::string(what) + " " + in_quotes(path) + " : " +
-                                std::strerror(EISDIR)};
-  if (!S_ISREG(info.st_mode))
-    throw CommandFailure{1, std::string(what) + " " + in_quotes(path) + " n'est pas un fichier ordinaire"};
-  if (access(path.c_str(), R_OK) != 0)
-    throw CommandFailure{1, "impossible de lire " + std::string(what) + " " + in_quotes(path) + " : " +
-                                std::strerror(errno)};
 }
 
 // SplitMix64's finaliser: each reference's own seed from the run's seed and
@@ -147,7 +138,7 @@ int run_like(const Options& options, bool utf8) {
 
   const std::string patterns = options.patterns.empty() ? default_patterns : options.patterns;
   const std::string list_path = options.word_list.empty() ? default_word_list : options.word_list;
-  check_readable(patterns, "les motifs de césure", options.patterns.empty() ? patterns_package : "");
+  check_patterns(options.patterns, patterns);
 
   // Loaded once here for its message; each worker loads its own below.
   std::unique_ptr<Hyphenator> hyphenator;

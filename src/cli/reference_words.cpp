@@ -1,12 +1,11 @@
 #include "cli/reference_words.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "cli/data_file.h"
 #include "cli/failure.h"
 #include "words/matched_pseudowords.h"
 #include "words/segments.h"
@@ -15,9 +14,7 @@
 namespace trombal::cli {
 namespace {
 
-CommandFailure unreadable(const std::string& file, int err) {
-  return {1, "impossible de lire le fichier de mots de référence " + in_quotes(file) + " : " + std::strerror(err)};
-}
+constexpr DataFileKind references_kind{"", "le ", "fichier de mots de référence"};
 
 // The problem of a line read from the file, or nothing.
 std::string line_problem(const std::string& line, std::size_t length) {
@@ -38,16 +35,8 @@ std::string shown(const std::string& line) {
 }
 
 void read_file(const std::string& file, std::vector<ReferenceWord>& references) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw unreadable(file, errno);
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int err = fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    close(fd);
-    if (err == EINVAL)
-      throw CommandFailure{1, "le fichier de mots de référence " + in_quotes(file) + " n'est pas un fichier ordinaire"};
-    throw unreadable(file, err);
-  }
+  std::string shown_name;
+  const int fd = open_data_file(file, references_kind, shown_name, true);
   std::string line;
   std::size_t length = 0;  // of the whole line, kept part or not
   std::size_t number = 1;
@@ -78,7 +67,7 @@ void read_file(const std::string& file, std::vector<ReferenceWord>& references) 
     if (got < 0) {
       const int err = errno;
       close(fd);
-      throw unreadable(file, err);
+      throw CommandFailure{1, unreadable_message(references_kind, file, err)};
     }
     if (got == 0) break;
     for (ssize_t k = 0; k < got; ++k) {

@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "trombal: format inconnu « xml » : plain, csv ou tsv" + hint},
         Refusal{"MissingPatterns", {"--like=maison", "--patterns=absent.dic", "--word-list=mots.txt"}, 1,
                 "trombal: impossible de lire les motifs de césure « absent.dic » : No such file or directory\n"},
+        Refusal{"FifoPatterns", {"--like=maison", "--patterns=fifo", "--word-list=mots.txt"}, 1,
+                "trombal: impossible de lire les motifs de césure « fifo » : ce n'est pas un fichier ordinaire\n"},
         Refusal{"MissingWordList", {"--like=maison", "--word-list=absent.txt"}, 1,
                 "trombal: impossible de lire la liste de mots « absent.txt » : No such file or directory\n"},
         Refusal{"FifoWordList", {"--like=maison", "--word-list=fifo"}, 1,
@@ -179,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DirectoryOfReferences", {"--like-file=dossier"}, 1,
                 "trombal: impossible de lire le fichier de mots de référence « dossier » : Is a directory\n"},
         Refusal{"FifoOfReferences", {"--like-file=fifo"}, 1,
-                "trombal: le fichier de mots de référence « fifo » n'est pas un fichier ordinaire\n"},
+                "trombal: impossible de lire le fichier de mots de référence « fifo » : ce n'est pas un fichier "
+                "ordinaire\n"},
         Refusal{"NoReference", {"--like-file=vide.txt"}, 1, "trombal: aucun mot de référence dans « vide.txt »\n"}),
     [](const auto& info) { return info.param.name; });
 
