@@ -8,5 +8,6 @@ bool bytes_bench(int runs);
 bool startup_bench(int runs);
 bool key_cost_bench(bool quick);
 bool memory_bench(int runs);
+bool word_latency_bench(int words);
 
 }  // namespace trombal::bench

@@ -1,5 +1,5 @@
 // The terminal benchmarks: bytes sent, start-up, instructions per key, peak
-// memory. "terminal_bench all" gives the figures of README.md; "smoke" runs
+// memory, word screens with and without speech. "terminal_bench all" gives the figures of README.md; "smoke" runs
 // each once with tiny counts, to show that they still work.
 
 #include <cstdio>
@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   if (ok && (all || what == "startup")) ok = startup_bench(smoke ? 2 : 20);
   if (ok && (all || what == "memory")) ok = memory_bench(smoke ? 1 : 3);
   if (ok && (all || what == "keys")) ok = key_cost_bench(smoke);
+  if (ok && (all || what == "speech")) ok = word_latency_bench(smoke ? 2 : 30);
   if (!ok) std::fprintf(stderr, "terminal_bench: %s failed\n", what.c_str());
   return ok ? 0 : 1;
 }

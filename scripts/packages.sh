@@ -21,12 +21,13 @@ need_packages() {
 }
 
 # What the game needs to build; the sound (ALSA) is optional: without its
-# headers the game builds and stays silent.
-play_packages=(cmake g++ make pkg-config libncurses-dev libpcg-cpp-dev libhyphen-dev)
+# headers the game builds and stays silent. espeak-ng's is a header only: the
+# library is loaded at run time, when asked for.
+play_packages=(cmake g++ make pkg-config libncurses-dev libpcg-cpp-dev libhyphen-dev libespeak-ng-dev)
 build_packages=("${play_packages[@]}" libasound2-dev)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term
   desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux dpkg-dev
-  wfrench hyphen-fr hunspell-fr-classical locales libc-l10n groff-base xterm xvfb xdotool)
+  wfrench hyphen-fr hunspell-fr-classical locales libc-l10n groff-base xterm xvfb xdotool espeak-ng)
 # The benchmarks of bench/run, beside the build packages: the terminal
 # harness, callgrind, /usr/bin/time, what the French-likeness table reads
 # and runs, hyperfine for the batch figures, and the French and English

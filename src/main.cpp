@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   using namespace trombal;
   open_missing_standard_streams();
   try {
-    const cli::CommandLineOutcome command_line = cli::run_command_line(argc, argv);
+    cli::CommandLineOutcome command_line = cli::run_command_line(argc, argv);
     if (!command_line.play_game) return command_line.exit_status;
 
     const std::unique_ptr<Terminal> terminal = open_host_terminal();
@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     // One sound device for the tones and any speech, opened only once
     // something is to be heard.
     const std::shared_ptr<SoundDevice> sound = make_default_sound_device();
+    std::unique_ptr<SpeechPlayer> speech = command_line.speech ? make_speech_player(sound) : nullptr;
     Services services(*terminal, clock, make_audio_sink(sound), own_installed_data_folder().string(),
-                      command_line.syllable_file);
+                      command_line.syllable_file, std::move(speech), std::move(command_line.speech));
     ProgramExit exit(services, host_exit_setting(*terminal));
     return exit.end(play(services.game));
   } catch (...) {

@@ -7,10 +7,13 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "cli/chosen_words.h"
 #include "cli/failure.h"
+#include "cli/spoken_words.h"
 #include "cli/syllable_file.h"
 #include "cli/table_writer.h"
 #include "cli/word_batch.h"
@@ -35,8 +38,10 @@ std::string found_of_asked(std::uint64_t found, std::uint64_t asked) {
          " : la recherche s'est arrêtée sans en trouver d'autres";
 }
 
+// The words written are said afterwards, in order: kept here until then.
 void write_chosen(const Options& options, const SyllableTable& table, const SyllableChoices& syllables,
-                  std::string_view shown) {
+                  std::string_view shown, speech::Espeak* espeak, bool utf8,
+                  std::vector<std::string>& to_say) {
   const bool measured = options.format != OutputFormat::Plain;
   if (options.format == OutputFormat::Tsv) check_tsv_holds(syllables, shown);
   // Each list is read only when something asks for it.
@@ -71,9 +76,12 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
     output.flush();
     return CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
   };
+  KeptWordUses uses;
+  if (options.ipa) uses.ipa = [&](std::string_view word) { return word_ipa(*espeak, word, utf8); };
+  if (options.speak) uses.kept = [&](std::string_view word) { to_say.emplace_back(word); };
   std::uint64_t found = 0;
   try {
-    found = write_chosen_words(syllables, forms, options, lists, draws, output);
+    found = write_chosen_words(syllables, forms, options, lists, draws, output, uses);
   } catch (const std::bad_alloc&) {
     throw out_of_memory();
   } catch (const std::length_error&) {
@@ -83,9 +91,19 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   if (found < options.count) throw CommandFailure{1, found_of_asked(found, options.count)};
 }
 
+// Says the words, after every one has been written.
+void say_all(speech::Espeak& espeak, const std::function<std::optional<std::string>()>& next_word, bool utf8) {
+  const std::unique_ptr<SpeechPlayer> player = open_speech_player();
+  say_words(espeak, *player, next_word, utf8);
+}
+
 }  // namespace
 
 void run_words(const Options& options, bool utf8, const Warn& warn) {
+  // Before anything else: speech that cannot be had is refused at once.
+  std::unique_ptr<speech::Espeak> espeak;
+  if (options.ipa || options.speak) espeak = open_espeak(options.voice);
+
   OpenSyllableFile file = open_syllable_file(options.syllable_file);
   const std::string shown = file.shown;
   if (const auto warning = line_end_warning(file)) warn(*warning);
@@ -93,17 +111,36 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
   const SyllableChoices syllables(*table, utf8);
   if (syllables.longest() == 0) throw no_syllable(shown);
 
-  const bool plain = !options.filters.any() && options.separator.empty() && options.format == OutputFormat::Plain;
+  const bool plain = !options.filters.any() && options.separator.empty() &&
+                     options.format == OutputFormat::Plain && !options.ipa;
   if (plain) {
     SeededDraws draws(options.seed ? *options.seed : entropy_seed());
+    // The words are drawn again from this copy to be said.
+    SeededDraws replay = draws;
     // A closed pipe is a write that fails with EPIPE, ending the job quietly.
     std::signal(SIGPIPE, SIG_IGN);
     WordOutput output(STDOUT_FILENO);
     write_words(syllables, options.count, options.syllables, draws, output);
     output.flush();
+    if (options.speak) {
+      std::uint64_t said = 0;
+      say_all(*espeak, [&]() -> std::optional<std::string> {
+        if (said == options.count) return std::nullopt;
+        ++said;
+        return draw_word(syllables, options.syllables, replay);
+      }, utf8);
+    }
     return;
   }
-  write_chosen(options, *table, syllables, shown);
+  std::vector<std::string> to_say;
+  write_chosen(options, *table, syllables, shown, espeak.get(), utf8, to_say);
+  if (options.speak) {
+    std::size_t said = 0;
+    say_all(*espeak, [&]() -> std::optional<std::string> {
+      if (said == to_say.size()) return std::nullopt;
+      return std::move(to_say[said++]);
+    }, utf8);
+  }
 }
 
 }  // namespace trombal::cli

@@ -112,14 +112,16 @@ constexpr std::size_t drawn_ahead = 32;
 
 std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& forms,
                                  const Options& options, const WordLists& lists, SeededDraws& draws,
-                                 WordOutput& output) {
+                                 WordOutput& output, const KeptWordUses& uses) {
   const WordFilters& filters = options.filters;
   const std::optional<TableFormat> format = table_format(options.format);
+  std::vector<Column<WordRow>> columns = word_columns();
+  if (uses.ipa) columns.push_back(ipa_column());
   const std::optional<TableWriter<WordRow>> table =
-      format ? std::optional<TableWriter<WordRow>>(std::in_place, *format, word_columns()) : std::nullopt;
+      format ? std::optional<TableWriter<WordRow>>(std::in_place, *format, std::move(columns)) : std::nullopt;
   const bool needs_folded = filters.no_real_words || filters.clean || table;
 
-  std::string line, joined, cells;
+  std::string line, joined, cells, whole, ipa;
   if (table) {
     table->header(line);
     output.append(line);
@@ -175,12 +177,24 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
 
       fruitless = 0;
       ++kept;
+      if (uses.ipa || uses.kept) {
+        whole.clear();
+        append_joined(shown, word.draw, "", whole);
+        if (uses.kept) uses.kept(whole);
+        if (uses.ipa) ipa = uses.ipa(whole);
+      }
       if (!table) {
         // Straight into the output's buffer, as plain batch mode writes.
         char* out = output.room(line_room);
         for (std::uint32_t i = 0; i < word.draw.length; ++i) {
           if (i > 0) out = std::copy(options.separator.begin(), options.separator.end(), out);
           out = copy_shown(shown, word.draw.slots[i], out);
+        }
+        if (uses.ipa) {
+          output.commit(out);
+          out = output.room(ipa.size() + 2);
+          *out++ = '\t';
+          out = std::copy(ipa.begin(), ipa.end(), out);
         }
         *out++ = '\n';
         output.commit(out);
@@ -196,6 +210,7 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
       row.syllable_count = static_cast<int>(word.draw.length);
       row.letters = word.letters;
       if (!folded.empty()) row.measures = lists.lexicon->measure(folded);
+      row.ipa = ipa;
       cells.clear();
       table->row(row, cells);
       output.append(cells);

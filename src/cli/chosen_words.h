@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,12 +74,21 @@ struct WordLists {
 inline constexpr std::uint64_t fruitless_draws_limit = 200000;
 inline constexpr std::uint64_t draws_per_word_limit = 1000;
 
+// What --ipa and --speak do with each word kept; either may be empty.
+struct KeptWordUses {
+  // The word's pronunciation (the word as shown without separator), written
+  // after a tab in plain output and in the column api of a table.
+  std::function<std::string(std::string_view word)> ipa;
+  // Told each word kept (as shown without separator), in order.
+  std::function<void(std::string_view word)> kept;
+};
+
 // Writes up to options.count words that pass options.filters, in
 // options.format, and returns how many it wrote (fewer when the search
 // ended first). `lists` holds what the options need: real_words for
 // --no-real-words, rude_words for --clean, lexicon for a table.
 std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& forms,
                                  const Options& options, const WordLists& lists, SeededDraws& draws,
-                                 WordOutput& output);
+                                 WordOutput& output, const KeptWordUses& uses = {});
 
 }  // namespace trombal::cli

@@ -15,6 +15,7 @@
 #include "cli/like_batch.h"
 #include "cli/locale_text.h"
 #include "cli/options.h"
+#include "cli/spoken_words.h"
 #include "cli/syllable_file.h"
 #include "cli/word_output.h"
 
@@ -83,11 +84,13 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
   }
   if (options->action == Action::Game) {
     // The game takes its terminal's character set its own way later; only
-    // what the messages need is taken here.
+    // what the messages need is taken here. Speech that cannot be had is
+    // refused before the terminal is touched.
     const bool utf8 = adopt_message_locale();
     try {
       change_directories(options->directories);
       check_game_syllables(options->syllable_file, utf8);
+      if (options->speak) return {true, 0, options->syllable_file, open_espeak(options->voice)};
     } catch (const CommandFailure& failure) {
       report(failure.message, utf8);
       return {false, failure.status};

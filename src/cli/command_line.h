@@ -3,7 +3,10 @@
 // are all done here, before any service of the game is built, so that none
 // of them touches the terminal.
 
+#include <memory>
 #include <string>
+
+#include "speech/espeak.h"
 
 namespace trombal::cli {
 
@@ -13,6 +16,7 @@ struct CommandLineOutcome {
   // For the game: the syllable file given with -f, to read instead of
   // sons.dat (a host path, taken from the folder -C chose); empty: sons.dat.
   std::string syllable_file = {};
+  std::unique_ptr<speech::Espeak> speech = nullptr;  // the game's voice, with --speak
 };
 
 // Does what the command line asks, short of playing.

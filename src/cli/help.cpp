@@ -3,11 +3,11 @@
 namespace trombal::cli {
 
 std::string_view help_text() {
-  return "Utilisation : trombal [-C DOSSIER] [-f FICHIER]\n"
+  return "Utilisation : trombal [-C DOSSIER] [-f FICHIER] [--speak [--voice=VOIX]]\n"
          "         ou : trombal [-C DOSSIER] -n N [-s K|MIN-MAX] [--seed S] [-f FICHIER]\n"
          "                      [-u] [--no-real-words] [--clean] [--letters=K|MIN-MAX]\n"
          "                      [-y | --separator=TEXTE] [--format=plain|csv|tsv]\n"
-         "                      [--word-list=FICHIER]\n"
+         "                      [--word-list=FICHIER] [--ipa] [--speak] [--voice=VOIX]\n"
          "         ou : trombal --like=MOT... [--like-file=FICHIER] [-n N] [--keep=PART]\n"
          "                      [--seed S] [--format=F] [--word-list=L] [--patterns=P]\n"
          "Invente des mots laids avec les syllabes de sons.dat.\n"
@@ -21,6 +21,9 @@ std::string_view help_text() {
          "      --seed=S                 graine du tirage, de 0 à 18446744073709551615 :\n"
          "                               la même graine redonne les mêmes mots\n"
          "  -f, --syllable-file=FICHIER  lit les syllabes dans FICHIER, pas sons.dat\n"
+         "      --ipa                    écrit la prononciation de chaque mot (API)\n"
+         "      --speak                  dit chaque mot à voix haute (dans le jeu aussi)\n"
+         "      --voice=VOIX             voix d'espeak-ng pour --ipa et --speak (fr)\n"
          "  -h, --help                   affiche cette aide\n"
          "  -V, --version                affiche la version\n"
          "\n"
@@ -55,6 +58,8 @@ std::string_view help_text() {
          "                               200 pseudo-mots mesurés, pour un tableur\n"
          "  trombal --like=maison --like=chapeau -n 5 --format=csv\n"
          "                               cinq pseudomots mesurés pour chacun des deux\n"
+         "  trombal -n 5 --ipa           cinq mots et leur prononciation\n"
+         "  trombal --speak              le jeu, qui dit ses mots à voix haute\n"
          "  trombal -C ~/mots            le jeu dans ~/mots (mkdir -p ~/mots d'abord)\n"
          "  trombal -f /usr/share/games/trombal/sons-fr.dat  le jeu, syllabes françaises\n"
          "\n"

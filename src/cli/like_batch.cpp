@@ -117,7 +117,7 @@ void write_rows(const ReferenceWord& reference, const MatchResult& match, const 
     }
     const std::string syllables = joined(pseudoword.syllables, "-");
     const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
-                       static_cast<std::uint32_t>(word.size()), pseudoword.measures},
+                       static_cast<std::uint32_t>(word.size()), pseudoword.measures, {}},
                       shown_reference,
                       pseudoword.changed_segments,
                       pseudoword.measures.old20 - match.measures.old20,

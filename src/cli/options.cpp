@@ -28,6 +28,9 @@ enum : int {
   like_file_option,
   patterns_option,
   keep_option,
+  ipa_option,
+  speak_option,
+  voice_option,
 };
 
 constexpr char short_options[] = ":n:s:f:C:uyhV";  // ':' first: missing values come back as ':'
@@ -49,6 +52,9 @@ constexpr option long_options[] = {
     {"like-file", required_argument, nullptr, like_file_option},
     {"patterns", required_argument, nullptr, patterns_option},
     {"keep", required_argument, nullptr, keep_option},
+    {"ipa", no_argument, nullptr, ipa_option},
+    {"speak", no_argument, nullptr, speak_option},
+    {"voice", required_argument, nullptr, voice_option},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -187,6 +193,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
   std::string needs_words;  // the first option typed that only goes with -n (or --like)
   std::string not_like;     // the first option typed that does not go with --like
   std::string needs_like;   // the first option typed that only goes with --like
+  bool voice_given = false;
   Getopt getopt(arguments);
   // Notes the first option typed that only goes with -n; `like`: it goes
   // with --like too.
@@ -310,6 +317,19 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
         like_only("--keep");
         break;
       }
+      case ipa_option:
+        options.ipa = true;
+        batch_only("--ipa");
+        break;
+      case speak_option:
+        options.speak = true;
+        if (not_like.empty()) not_like = "--speak";
+        break;
+      case voice_option:
+        if (value.empty()) return UsageError{"nom de voix vide pour l'option « --voice »"};
+        options.voice = value;
+        voice_given = true;
+        break;
       case ':':
         return UsageError{"l'option " + in_quotes(typed_option(getopt.last(), optopt)) +
                           " demande une valeur"};
@@ -337,6 +357,8 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
     return UsageError{"l'option " + in_quotes(needs_words) + " ne sert qu'avec -n"};
   if (!needs_like.empty())
     return UsageError{"l'option " + in_quotes(needs_like) + " ne sert qu'avec --like"};
+  if (voice_given && !options.ipa && !options.speak)
+    return UsageError{"l'option « --voice » ne sert qu'avec --ipa ou --speak"};
   // Tab-separated values have no quoting: a tab in a cell would shift the
   // columns after it.
   if (options.format == OutputFormat::Tsv && options.separator.find('\t') != std::string::npos)

@@ -12,7 +12,7 @@
 namespace trombal::cli {
 
 enum class Action {
-  Game,     // no option but -C: the game itself
+  Game,     // no option but -C (and --speak): the game itself
   Words,    // -n: words on standard output
   Like,     // --like, --like-file: pseudowords matched to given words
   Help,     // -h, --help
@@ -74,6 +74,9 @@ struct Options {
   std::string like_file;                 // --like-file: more of them, one a line
   std::string patterns;                  // --patterns; empty: the default French ones
   std::optional<double> keep;            // --keep: the share of segments kept
+  bool ipa = false;                      // --ipa: each word's pronunciation beside it
+  bool speak = false;                    // --speak: each word said aloud (in the game too)
+  std::string voice = "fr";              // --voice: espeak-ng's voice for both
   bool operator==(const Options&) const = default;
 };
 

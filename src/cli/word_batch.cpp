@@ -72,6 +72,17 @@ void write_words_of(const SyllableChoices& syllables, std::uint64_t count, Sylla
 
 }  // namespace
 
+std::string draw_word(const SyllableChoices& syllables, SyllableRange range, SeededDraws& draws) {
+  const auto spread = static_cast<std::uint32_t>(range.max - range.min + 1);
+  const std::uint32_t length = static_cast<std::uint32_t>(range.min) + (spread > 1 ? draws.below(spread) : 0);
+  std::string word;
+  for (std::uint32_t i = 0; i < length; ++i) {
+    const std::uint32_t slot = draws.below(syllables.size());
+    word.append(syllables.bytes(slot), syllables.length(slot));
+  }
+  return word;
+}
+
 void write_words(const SyllableChoices& syllables, std::uint64_t count, SyllableRange range,
                  SeededDraws& draws, WordOutput& output) {
   if (syllables.in_cells()) {

@@ -45,4 +45,8 @@ class SyllableChoices {
 void write_words(const SyllableChoices& syllables, std::uint64_t count, SyllableRange range,
                  SeededDraws& draws, WordOutput& output);
 
+// The next word write_words would write, from the same draws, without its
+// line end: for the jobs that do more with each word than write it.
+std::string draw_word(const SyllableChoices& syllables, SyllableRange range, SeededDraws& draws);
+
 }  // namespace trombal::cli

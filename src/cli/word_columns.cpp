@@ -34,4 +34,8 @@ std::vector<Column<WordRow>> word_columns() {
   };
 }
 
+Column<WordRow> ipa_column() {
+  return {"api", [](const WordRow& row, std::string& cell) { cell += row.ipa; }};
+}
+
 }  // namespace trombal::cli

@@ -39,7 +39,9 @@ void run_best_words_viewer(GameServices& game) {
     const Single column = static_cast<Single>(40.0 - static_cast<double>(spread.size()) / 2.0);
     screen.locate(word_row, round_to_integer(column));
     screen.print_line(spread);
+    say_shown_word(game.voice, game.console, word);
     game.console.read_key();
+    game.voice.hush();
     screen.locate(word_row, 3);
     screen.print_line(blank_line);
   }

@@ -9,9 +9,9 @@
 #include "console/screen/text_screen.h"
 #include "files/text_files.h"
 #include "game/syllables.h"
+#include "game/word_voice.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
-#include "runtime/speech_player.h"
 #include "runtime/tones.h"
 
 namespace trombal {
@@ -25,7 +25,7 @@ struct GameServices {
   Clock& clock;
   ToneQueue& tones;
   SyllableTable& syllables;  // reloaded by each visit to the word dialogue
-  SpeechPlayer& speech;      // silent unless the run was asked to speak
+  WordVoice& voice;          // says the words shown; silent unless asked to speak
   // A host path given on the command line (-f), read instead of sons.dat;
   // empty: sons.dat, as the game finds it.
   std::string syllable_file = {};

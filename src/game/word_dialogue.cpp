@@ -38,7 +38,8 @@ void show_instructions(GameServices& game, const std::string& name) {
   game.console.read_key();
 }
 
-// Shows the word and keeps it in the best-words file on "+".
+// Shows the word, says it, and keeps it in the best-words file on "+". The
+// key cuts the word short before anything else is done.
 void show_word(GameServices& game, const std::string& word) {
   TextScreen& screen = game.screen;
   screen.clear_screen();
@@ -46,7 +47,10 @@ void show_word(GameServices& game, const std::string& word) {
   screen.print_line("Le mot est:");
   screen.set_color(colour::light_green);
   screen.print_line(word);
-  if (game.console.read_key() == "+") game.files.write_line(best_words_slot, word);
+  say_shown_word(game.voice, game.console, word);
+  const std::string key = game.console.read_key();
+  game.voice.hush();
+  if (key == "+") game.files.write_line(best_words_slot, word);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "program/spoken_word_voice.h"
+
 namespace trombal {
 
 Services::Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
                    std::string installed_data, std::string syllable_file,
-                   std::unique_ptr<SpeechPlayer> speech)
+                   std::unique_ptr<SpeechPlayer> speech, std::unique_ptr<speech::Espeak> espeak)
     : terminal(terminal),
       clock(clock),
       files(std::move(installed_data)),
@@ -14,7 +16,7 @@ Services::Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> 
       speech(speech ? std::move(speech) : make_silent_speech_player()),
       console(screen, terminal),
       input(console),
-      game{console, screen, input, files, random, clock, tones, syllables, *this->speech,
-           std::move(syllable_file)} {}
+      voice(make_word_voice(std::move(espeak), *this->speech)),
+      game{console, screen, input, files, random, clock, tones, syllables, *voice, std::move(syllable_file)} {}
 
 }  // namespace trombal

@@ -7,7 +7,8 @@
 // program is not installed. `syllable_file`: a host path that the word
 // game reads instead of sons.dat, empty for sons.dat. `speech` says words
 // on the sound device the tones use (runtime/speech_player.h); without one
-// the run is silent.
+// the run is silent. `espeak`, when given, makes the game say its words
+// through `speech` (--speak).
 
 #include <memory>
 #include <string>
@@ -24,13 +25,14 @@
 #include "runtime/random.h"
 #include "runtime/speech_player.h"
 #include "runtime/tones.h"
+#include "speech/espeak.h"
 
 namespace trombal {
 
 struct Services {
   Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
            std::string installed_data = {}, std::string syllable_file = {},
-           std::unique_ptr<SpeechPlayer> speech = nullptr);
+           std::unique_ptr<SpeechPlayer> speech = nullptr, std::unique_ptr<speech::Espeak> espeak = nullptr);
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
@@ -44,6 +46,7 @@ struct Services {
   LineInput input;
   RandomGenerator random;
   SyllableTable syllables;
+  std::unique_ptr<WordVoice> voice;
   GameServices game;
 };
 

@@ -2,13 +2,53 @@
 
 #include <hyphen.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "words/text_file.h"
+
 namespace trombal::words {
 
-Hyphenator::Hyphenator(const std::string& pattern_path) : patterns_(hnj_hyphen_load(pattern_path.c_str())) {
-  if (patterns_ == nullptr) throw std::runtime_error(pattern_path + ": cannot load the hyphenation patterns");
+namespace {
+
+// Whether a pattern file, after its first line (the character set), holds a
+// pattern: a line that is not blank, a comment or one of libhyphen's
+// settings. libhyphen itself takes any file, a directory's or random bytes
+// alike, as a set of no patterns.
+bool holds_a_pattern(const std::vector<std::string_view>& lines) {
+  constexpr std::array<std::string_view, 6> settings{"LEFTHYPHENMIN", "RIGHTHYPHENMIN", "COMPOUNDLEFTHYPHENMIN",
+                                                     "COMPOUNDRIGHTHYPHENMIN", "NOHYPHEN", "NEXTLEVEL"};
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    const std::string_view line = lines[k];
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || line[start] == '%') continue;
+    bool setting = false;
+    for (std::string_view name : settings) setting = setting || line.substr(start).starts_with(name);
+    if (!setting) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Hyphenator::Hyphenator(const std::string& pattern_path) {
+  const std::string failure = pattern_path + ": cannot load the hyphenation patterns: ";
+  // Read once within bounds, then given to libhyphen from memory, so that
+  // what it loads is what was checked.
+  std::string text;
+  try {
+    text = read_text_file(pattern_path);
+    if (!holds_a_pattern(lines_of(text))) throw std::runtime_error(failure + "no pattern in it");
+  } catch (const TextFileError& error) {
+    throw std::runtime_error(failure + error.what());
+  }
+  FILE* memory = fmemopen(text.data(), text.size(), "r");
+  if (memory == nullptr) throw std::runtime_error(failure + "out of memory");
+  patterns_ = hnj_hyphen_load_file(memory);
+  std::fclose(memory);
+  if (patterns_ == nullptr) throw std::runtime_error(failure + "libhyphen refused them");
 }
 
 Hyphenator::~Hyphenator() { hnj_hyphen_free(patterns_); }

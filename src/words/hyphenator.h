@@ -12,7 +12,8 @@ namespace trombal::words {
 
 class Hyphenator {
  public:
-  // Loads the patterns; throws std::runtime_error when they cannot be read.
+  // Loads the patterns; throws std::runtime_error when they cannot be read
+  // within the bounds of read_text_file (text_file.h) or hold no pattern.
   explicit Hyphenator(const std::string& pattern_path);
   ~Hyphenator();
   Hyphenator(const Hyphenator&) = delete;
@@ -25,7 +26,7 @@ class Hyphenator {
   std::vector<std::string> cut(std::string_view word) const;
 
  private:
-  _HyphenDict* patterns_;
+  _HyphenDict* patterns_ = nullptr;
 };
 
 }  // namespace trombal::words

@@ -1,8 +1,14 @@
 #include "words/neighbours.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <csignal>
 #include <numeric>
-#include <vector>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
 
 namespace trombal::words {
 
@@ -23,23 +29,111 @@ int levenshtein(std::string_view a, std::string_view b) {
 
 NeighbourSearch::NeighbourSearch(const WordList& list) : list_(list) {}
 
-// Every pair by the plain programme for now.
-int NeighbourSearch::count_at_distance_one(std::string_view folded) const {
-  int count = 0;
-  for (const std::string& word : list_.words())
-    if (levenshtein(folded, word) == 1) ++count;
-  return count;
+namespace {
+
+// The backward trie, built on a helper thread while the caller builds the
+// forward one: the thread takes none of the process's asynchronous
+// signals, so that a stop signal still lands on the caller (faults of its
+// own code still reach it). Built here when no thread starts.
+class BackwardBuild {
+ public:
+  explicit BackwardBuild(const std::vector<std::string>& words) : words_(words) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP}) sigdelset(&all, fault);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    try {
+      thread_ = std::thread([this] { trie_.emplace(words_, true); });
+    } catch (const std::system_error&) {
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  }
+  ~BackwardBuild() {
+    if (thread_.joinable()) thread_.join();
+  }
+  BackwardBuild(const BackwardBuild&) = delete;
+  BackwardBuild& operator=(const BackwardBuild&) = delete;
+
+  LetterTrie take() {
+    if (thread_.joinable()) thread_.join();
+    if (!trie_) trie_.emplace(words_, true);
+    return std::move(*trie_);
+  }
+
+ private:
+  const std::vector<std::string>& words_;
+  std::optional<LetterTrie> trie_;
+  std::thread thread_;
+};
+
+}  // namespace
+
+const NeighbourSearch::Tries& NeighbourSearch::tries() const {
+  std::call_once(built_, [this] {
+    const std::vector<std::string>& words = list_.words();
+    BackwardBuild backwards(words);
+    LetterTrie forwards(words, false);
+    auto tries = std::make_unique<Tries>(Tries{std::move(forwards), backwards.take(), {}, 0});
+    for (std::uint32_t k = 0; k < words.size(); ++k) {
+      if (!LetterTrie::holds(words[k])) tries->outside.push_back(k);
+      tries->longest_word = std::max(tries->longest_word, words[k].size());
+    }
+    tries_ = std::move(tries);
+  });
+  return *tries_;
 }
 
-double NeighbourSearch::old20(std::string_view folded) const {
-  std::vector<int> distances;
-  for (const std::string& word : list_.words())
-    if (word != folded) distances.push_back(levenshtein(folded, word));
-  if (distances.empty()) return 0;
-  const auto nearest = std::min<std::size_t>(old20_neighbours, distances.size());
-  std::partial_sort(distances.begin(), distances.begin() + static_cast<long>(nearest), distances.end());
-  return std::accumulate(distances.begin(), distances.begin() + static_cast<long>(nearest), 0.0) /
-         static_cast<double>(nearest);
+// A word within distance d of the query, cut where the query is cut into a
+// first part and a rest, has d1 + d2 = d for the distances of its two parts
+// to the query's two parts. For d at most k and any split of k - 1 into
+// t1 + t2, either d1 <= t1 or d2 <= t2 (else d1 + d2 >= k + 1): the forward
+// walk finds the words of the first kind, the backward walk over the
+// reversed query those of the second. Each walk needs its first part close,
+// which prunes far more than the total bound alone; the larger share of the
+// bound goes to the backward walk, whose pruning by the first part proved
+// the stronger on the French list.
+std::vector<std::uint32_t> NeighbourSearch::ring(const Tries& tries, std::string_view folded, int distance,
+                                                 std::size_t wanted) const {
+  WordsAtDistance found{distance, wanted, {}};
+  const int m = static_cast<int>(folded.size());
+  const int first_part = m / 2;
+  const int forward_share = (distance - 1) / 2;
+  tries.forwards.walk(folded, {distance, first_part, forward_share}, found);
+  const std::string reversed(folded.rbegin(), folded.rend());
+  tries.backwards.walk(reversed, {distance, m - first_part, distance - 1 - forward_share}, found);
+  for (std::uint32_t k : tries.outside) {
+    if (found.full()) break;
+    if (levenshtein(folded, list_.words()[k]) == distance) found.add(k);
+  }
+  return found.words;
+}
+
+int NeighbourSearch::count_at_distance_one(std::string_view folded) const {
+  return static_cast<int>(ring(tries(), folded, 1, SIZE_MAX).size());
+}
+
+double NeighbourSearch::old20(std::string_view folded) const { return neighbourhood(folded).old20; }
+
+Neighbourhood NeighbourSearch::neighbourhood(std::string_view folded) const {
+  Neighbourhood result;
+  result.at_distance_one = count_at_distance_one(folded);
+  const std::size_t others = list_.size() - (list_.contains(folded) ? 1 : 0);
+  const std::size_t nearest = std::min<std::size_t>(old20_neighbours, others);
+  if (nearest == 0) return result;
+  // Rings outwards until the nearest are found; a ring's walk stops as soon
+  // as it has the words still lacking.
+  std::size_t have = std::min<std::size_t>(static_cast<std::size_t>(result.at_distance_one), nearest);
+  double sum = static_cast<double>(have);
+  // No word lies further than the longer of the two.
+  const Tries& built = tries();
+  const int farthest = static_cast<int>(std::max(folded.size(), built.longest_word));
+  for (int distance = 2; have < nearest && distance <= farthest; ++distance) {
+    const std::size_t found = ring(built, folded, distance, nearest - have).size();
+    have += found;
+    sum += static_cast<double>(found) * distance;
+  }
+  result.old20 = sum / static_cast<double>(nearest);
+  return result;
 }
 
 }  // namespace trombal::words

@@ -3,9 +3,20 @@
 // ned1, the number of words at Levenshtein distance 1, and OLD20, the mean
 // distance to the 20 nearest words (Yarkoni, Balota and Yap, 2008). The word
 // itself, when the list holds it, is not its own neighbour.
+//
+// The search walks two tries of the list, one forwards and one backwards,
+// ring by ring (distance 1, 2, ...) until it has the 20 nearest; each walk
+// prunes by the table's row and by what the words below a node can still
+// be. levenshtein is the plain dynamic programme that the search is tested
+// against and that bench/words_bench times it against.
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <vector>
 
+#include "words/letter_trie.h"
 #include "words/word_list.h"
 
 namespace trombal::words {
@@ -16,9 +27,18 @@ int levenshtein(std::string_view a, std::string_view b);
 
 inline constexpr int old20_neighbours = 20;
 
+struct Neighbourhood {
+  int at_distance_one = 0;  // ned1
+  double old20 = 0;
+};
+
 class NeighbourSearch {
  public:
-  // Keeps a reference to the list, which must outlive the search.
+  // Keeps a reference to the list, which must outlive the search. The
+  // tries are built at the first search (once, even from several threads;
+  // the backward one on a short-lived helper thread that takes no
+  // asynchronous signal), so that a list used only to look words up does
+  // not pay for them.
   explicit NeighbourSearch(const WordList& list);
 
   // How many words of the list lie at distance exactly 1.
@@ -28,8 +48,26 @@ class NeighbourSearch {
   // when it holds fewer); 0 for an empty list.
   double old20(std::string_view folded) const;
 
+  // Both measures, from one search.
+  Neighbourhood neighbourhood(std::string_view folded) const;
+
  private:
+  struct Tries {
+    LetterTrie forwards;
+    LetterTrie backwards;
+    std::vector<std::uint32_t> outside;  // words the tries cannot hold, measured one by one
+    std::size_t longest_word = 0;
+  };
+
+  const Tries& tries() const;
+
+  // The distinct words at exactly distance, up to wanted of them.
+  std::vector<std::uint32_t> ring(const Tries& tries, std::string_view folded, int distance,
+                                  std::size_t wanted) const;
+
   const WordList& list_;
+  mutable std::once_flag built_;
+  mutable std::unique_ptr<const Tries> tries_;
 };
 
 }  // namespace trombal::words

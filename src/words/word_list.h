@@ -1,14 +1,15 @@
 #pragma once
 // The real words of a language as the filters and measures see them: each
 // word of a word list folded to the letters a-z (case and accents dropped,
-// ligatures spelled out), each once.
+// ligatures spelled out), each once, sorted, with a hash set to look them
+// up. The list is read within bounds (text_file.h).
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace trombal::words {
@@ -30,10 +31,12 @@ class WordList {
   explicit WordList(std::vector<std::string> folded);
 
   // Reads a list of one word a line, UTF-8; lines that do not fold are
-  // skipped. Throws WordListError.
+  // skipped. Throws WordListError for a file that is missing, unreadable,
+  // not a regular file (a directory, a FIFO, a device), larger than 256 MB,
+  // with a line beyond 1 MB, or without a single word that folds.
   static WordList read(const std::string& path);
 
-  bool contains(std::string_view folded) const { return set_.contains(std::string(folded)); }
+  bool contains(std::string_view folded) const;
 
   // Every word, folded, each once, sorted.
   const std::vector<std::string>& words() const { return words_; }
@@ -41,7 +44,9 @@ class WordList {
 
  private:
   std::vector<std::string> words_;
-  std::unordered_set<std::string> set_;
+  // An open-addressing hash set of the words: index + 1 in words_, 0 for
+  // an empty slot; a power of two of at least twice the words.
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace trombal::words

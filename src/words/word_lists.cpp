@@ -2,50 +2,44 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "words/ascii_fold.h"
+#include "words/text_file.h"
 
 namespace trombal::words {
 
 namespace {
 
-std::ifstream open_or_throw(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  return in;
-}
-
-// The line without a CR that a CR LF file leaves at its end.
-std::string_view without_cr(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+// The lines of a file; a fault names the file.
+std::vector<std::string_view> lines_or_throw(const std::string& path, std::string& text) {
+  try {
+    text = read_text_file(path);
+    return lines_of(text);
+  } catch (const TextFileError& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
 }
 
 }  // namespace
 
 std::vector<DictionaryWord> read_word_list(const std::string& path) {
-  std::ifstream in = open_or_throw(path);
+  std::string text;
   std::vector<DictionaryWord> words;
-  for (std::string line; std::getline(in, line);) {
-    const std::string_view spelling = without_cr(line);
+  for (const std::string_view spelling : lines_or_throw(path, text))
     if (auto folded = fold_to_ascii(spelling)) words.push_back({std::string(spelling), std::move(*folded)});
-  }
-  if (in.bad()) throw std::runtime_error(path + ": read failed");
   return words;
 }
 
 std::vector<DictionaryWord> read_hunspell_lemmas(const std::string& path, const std::set<std::string>& parts) {
-  std::ifstream in = open_or_throw(path);
+  std::string text;
+  const std::vector<std::string_view> lines = lines_or_throw(path, text);
   std::vector<DictionaryWord> lemmas;
-  std::string line;
-  std::getline(in, line);  // the entry count
-  while (std::getline(in, line)) {
+  for (std::size_t k = 1; k < lines.size(); ++k) {  // after the entry count
     // "word/FLAGS po:nom is:fem" or "word po:adv": the word ends at its flags
     // or at the first blank.
-    const std::string_view entry = without_cr(line);
+    const std::string_view entry = lines[k];
     const std::size_t word_end = entry.find_first_of("/ \t");
     const std::string_view spelling = entry.substr(0, word_end);
     std::istringstream fields(std::string(word_end == std::string_view::npos ? "" : entry.substr(word_end)));
@@ -55,7 +49,6 @@ std::vector<DictionaryWord> read_hunspell_lemmas(const std::string& path, const 
     if (!wanted) continue;
     if (auto folded = fold_to_ascii(spelling)) lemmas.push_back({std::string(spelling), std::move(*folded)});
   }
-  if (in.bad()) throw std::runtime_error(path + ": read failed");
   std::sort(lemmas.begin(), lemmas.end(),
             [](const DictionaryWord& a, const DictionaryWord& b) { return a.spelling < b.spelling; });
   lemmas.erase(std::unique(lemmas.begin(), lemmas.end(),

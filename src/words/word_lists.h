@@ -17,13 +17,14 @@ struct DictionaryWord {
 
 // The plain words of a word list (one word a line, UTF-8, as in
 // /usr/share/dict), in file order; a word that does not fold to a-z is left
-// out. Throws std::runtime_error when the file cannot be read.
+// out. Throws std::runtime_error, naming the file, when it cannot be read
+// within the bounds of read_text_file (text_file.h).
 std::vector<DictionaryWord> read_word_list(const std::string& path);
 
 // The entries of a hunspell dictionary (.dic) whose part of speech, its
 // "po:" field, is one of parts: the lemmas, since hunspell lists each word
 // once and makes its inflections from affix rules. Sorted by spelling, each
-// once. Throws std::runtime_error when the file cannot be read.
+// once. Throws std::runtime_error as read_word_list does.
 std::vector<DictionaryWord> read_hunspell_lemmas(const std::string& path, const std::set<std::string>& parts);
 
 // Whether a folded word belongs to the held-out half. The split hashes the

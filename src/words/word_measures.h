@@ -1,6 +1,8 @@
 #pragma once
 // What a word list says of one word: the measures of the CSV columns.
 
+#include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "words/letter_model.h"
@@ -16,7 +18,10 @@ struct WordMeasures {
   double bits_per_letter = 0;  // bits_par_lettre, under the list's 4-gram model
 };
 
-// The list with its search structure and letter model, built once.
+// The list with its search structure and letter model. The list and its
+// hash set are ready at once; the tries and the model are built at their
+// first use (once, even from several threads), so that a list used only to
+// drop real words does not pay for what it never asks.
 class Lexicon {
  public:
   explicit Lexicon(WordList list);
@@ -25,7 +30,7 @@ class Lexicon {
 
   const WordList& list() const { return list_; }
   const NeighbourSearch& search() const { return search_; }
-  const LetterModel& model() const { return model_; }
+  const LetterModel& model() const;
 
   // The measures of a folded word (letters a-z, at least one).
   WordMeasures measure(std::string_view folded) const;
@@ -33,7 +38,8 @@ class Lexicon {
  private:
   WordList list_;
   NeighbourSearch search_;
-  LetterModel model_;
+  mutable std::once_flag model_built_;
+  mutable std::unique_ptr<const LetterModel> model_;
 };
 
 }  // namespace trombal::words

@@ -148,7 +148,7 @@ TEST_F(BatchMode, HelpAndVersion) {
   for (const char* option : {"-h", "--help"}) {
     const PipedResult help = run({option});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Utilisation : trombal [-C DOSSIER] [-f FICHIER]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Utilisation : trombal [-C DOSSIER] [-f FICHIER] [--speak [--voice=VOIX]]\n")) << help.out;
     for (const char* shown : {"--count=N", "--syllables=K", "--seed=S", "--syllable-file=FICHIER",
                               "--directory=DOSSIER", "--version", "trombal -n 5 --seed 42", "--unique",
                               "--no-real-words", "--clean", "--letters=K", "--separator=TEXTE", "--format=FORMAT",

@@ -28,6 +28,7 @@ struct SignalCase {
   const char* name;
   int signal_number;
   Waiting waiting;
+  bool speak = false;  // with --speak, whose library has threads of its own
   friend void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -36,7 +37,9 @@ class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
 // The signal ends the program through its exit: kept words written out,
 // the terminal given back, status 0, with no key awaited.
 TEST_P(EndingSignal, EndsAtOnceWithTheKeptWordsOnDisk) {
-  Session session;
+  SessionOptions options;
+  if (GetParam().speak) options.command = {TROMBAL_BINARY, "--speak"};
+  Session session(options);
   ASSERT_NO_FATAL_FAILURE(reach_number_prompt(session, "mots"));
   const std::string word = keep_a_word(session);
   if (GetParam().waiting == Waiting::Line) {
@@ -59,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                          ::testing::Values(SignalCase{"hangup_while_editing", SIGHUP, Waiting::Line},
                                            SignalCase{"hangup_while_awaiting_a_key", SIGHUP, Waiting::Key},
                                            SignalCase{"terminate_while_editing", SIGTERM, Waiting::Line},
-                                           SignalCase{"terminate_while_awaiting_a_key", SIGTERM, Waiting::Key}),
+                                           SignalCase{"terminate_while_awaiting_a_key", SIGTERM, Waiting::Key},
+                                           SignalCase{"hangup_while_editing_speaking", SIGHUP, Waiting::Line, true},
+                                           SignalCase{"terminate_while_a_word_is_said", SIGTERM, Waiting::Key, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The terminal window closed: reads fail from then on, and the program must

@@ -11,20 +11,27 @@
 // The same packages give the same file, byte for byte: the pieces are
 // sorted, and the words drawn for pruning come from a PCG of fixed seed.
 //
+// Only regular files are read, with lines of at most 1 MB; an existing
+// OUTPUT that is not a regular file (a device, a FIFO, a symbolic link) is
+// refused and left as it is, never replaced.
+//
 // Exit status: 0 done (or the file is equal), 1 the file differs, 2 a usage
 // error or a file that cannot be read or written.
 
 #include <getopt.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "syllable_builder.h"
+#include "words/text_file.h"
 
 namespace {
 
@@ -41,7 +48,11 @@ constexpr const char* usage_text =
     "                         than from every word of the list (/usr/share/hunspell/fr.dic)\n"
     "  -L, --longest N        longest syllable kept, in letters (default 4)\n"
     "  -c, --check            compare OUTPUT with what would be written; exit 1 if it differs\n"
-    "  -h, --help             show this help\n";
+    "  -h, --help             show this help\n"
+    "\n"
+    "Inputs must be regular files with lines of at most 1 MB. OUTPUT is written beside\n"
+    "itself and renamed over the old file; an existing OUTPUT that is not a regular file\n"
+    "(a device, a FIFO, a symbolic link) is refused and left untouched.\n";
 
 struct Options {
   DictionarySources sources;
@@ -86,16 +97,56 @@ Options parse_options(int argc, char** argv) {
 }
 
 
+// Refuses an existing output that is not a regular file: the rename would
+// put a file in place of a device, a FIFO or a link (lstat: a link is
+// refused, not followed).
+void check_output_is_replaceable(const std::string& output) {
+  struct stat status {};
+  if (::lstat(output.c_str(), &status) != 0) {
+    if (errno == ENOENT) return;
+    throw std::runtime_error(output + ": cannot be examined");
+  }
+  if (!S_ISREG(status.st_mode)) throw std::runtime_error(output + ": not a regular file; refused, left as it is");
+}
+
+// Writes the bytes to the partial file beside the output: a regular file of
+// this tool's, never through a link, a FIFO or a device found there.
+void write_partial(const std::string& partial, const std::string& bytes) {
+  const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error(partial + ": cannot be written");
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    throw std::runtime_error(partial + ": not a regular file; refused, left as it is");
+  }
+  bool written = ::ftruncate(fd, 0) == 0;
+  for (std::size_t at = 0; written && at < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) at += static_cast<std::size_t>(n);
+  }
+  written = ::close(fd) == 0 && written;
+  if (!written) {
+    std::remove(partial.c_str());
+    throw std::runtime_error(partial + ": cannot be written");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = parse_options(argc, argv);
   try {
+    if (!options.check) check_output_is_replaceable(options.output);
     const std::string bytes = build_syllable_file(options.sources);
     if (options.check) {
-      std::ifstream in(options.output, std::ios::binary);
-      if (!in) throw std::runtime_error(options.output + ": cannot be read");
-      const std::string shipped{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      std::string shipped;
+      try {
+        shipped = trombal::words::read_text_file(options.output);
+      } catch (const trombal::words::TextFileError& error) {
+        throw std::runtime_error(options.output + ": " + error.what());
+      }
       if (shipped != bytes) {
         std::cerr << "build_syllables: " << options.output << " differs from what the dictionaries build\n";
         return 1;
@@ -104,11 +155,10 @@ int main(int argc, char** argv) {
     }
     // Written beside it and renamed over it, so that a failed write leaves
     // the old file whole.
+    check_output_is_replaceable(options.output);  // again: the build took a while
     const std::string partial = options.output + ".partial";
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.close();
-    if (!out || std::rename(partial.c_str(), options.output.c_str()) != 0) {
+    write_partial(partial, bytes);
+    if (std::rename(partial.c_str(), options.output.c_str()) != 0) {
       std::remove(partial.c_str());
       throw std::runtime_error(options.output + ": cannot be written");
     }

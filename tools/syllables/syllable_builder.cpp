@@ -33,12 +33,26 @@ std::string build_syllable_file(const DictionarySources& sources) {
       if (!is_held_out(word.folded)) pieces_from.push_back(word);
   }
   const std::vector<std::string> learning = words_of_half(words, false);
-  if (learning.empty()) throw std::runtime_error(sources.words + ": no plain lower-case word");
+  if (learning.empty()) {
+    const std::size_t held_out = words_of_half(words, true).size();
+    if (held_out == 0) throw std::runtime_error(sources.words + ": no plain lower-case word");
+    throw std::runtime_error(sources.words + ": no plain lower-case word in the learning half (" +
+                             std::to_string(held_out) +
+                             " in the held-out half, which is kept back to measure the list and never read here)");
+  }
   const LetterModel model(std::vector<std::string_view>(learning.begin(), learning.end()));
 
   const Hyphenator hyphenator(sources.patterns);
   const std::map<std::string, int> counts = count_pieces(pieces_from, hyphenator, sources.longest);
-  return syllable_file_bytes(choose_syllables(counts, model, table_slots, PruningSettings{}));
+  const PruningSettings settings;
+  const std::vector<std::string> table = choose_syllables(counts, model, table_slots, settings);
+  if (table.empty()) {
+    // Only pieces seen at least least_count times are candidates.
+    throw std::runtime_error((sources.lemmas ? *sources.lemmas : sources.words) + ": too few pieces to fill a table: " +
+                             std::to_string(counts.size()) + " found, none of them seen " +
+                             std::to_string(settings.least_count) + " times or more");
+  }
+  return syllable_file_bytes(table);
 }
 
 }  // namespace syllables

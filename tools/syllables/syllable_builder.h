@@ -18,7 +18,8 @@ struct DictionarySources {
 // is_held_out) is read into it: the pieces come from the learning half's
 // lemmas, or from its words when there is no lemma file, and the model that
 // prunes them is trained on its words. Throws std::runtime_error when a
-// source cannot be read or gives nothing to build from.
+// source cannot be read, gives nothing to build from (no word in the
+// learning half), or too few pieces for a table (none seen in two words).
 std::string build_syllable_file(const DictionarySources& sources);
 
 }  // namespace syllables

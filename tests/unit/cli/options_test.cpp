@@ -67,6 +67,13 @@ Options with(Options options, std::string like_file, std::string patterns, std::
   return options;
 }
 
+Options spoken(Options options, bool ipa, bool speak, std::string voice = "fr") {
+  options.ipa = ipa;
+  options.speak = speak;
+  options.voice = std::move(voice);
+  return options;
+}
+
 // -n 1 with one change made by `change`.
 template <class Change>
 Options one_word_with(Change change) {
@@ -214,6 +221,19 @@ const OptionsCase cases[] = {
     {"TabSeparatorInTsv", {"-n1", "--separator=\t", "--format=tsv"},
      error("séparateur incorrect : une tabulation décalerait les colonnes de --format=tsv")},
     {"UniqueWithValue", {"-n1", "--unique=oui"}, error("l'option « --unique » ne prend pas de valeur")},
+
+    // IPA and speech.
+    {"Ipa", {"-n", "5", "--ipa"}, spoken(words(5), true, false)},
+    {"Speak", {"--speak", "-n", "2"}, spoken(words(2), false, true)},
+    {"IpaAndSpeakInAVoice", {"-n", "2", "--ipa", "--speak", "--voice=en-us"}, spoken(words(2), true, true, "en-us")},
+    {"VoiceSeparate", {"-n", "1", "--ipa", "--voice", "de"}, spoken(words(1), true, false, "de")},
+    {"GameSpeaks", {"--speak"}, spoken(Options{}, false, true)},
+    {"GameSpeaksInAVoice", {"-C", "d", "--speak", "--voice=fr-be"}, spoken(game_in({"d"}), false, true, "fr-be")},
+    {"IpaWithoutCount", {"--ipa"}, error("l'option « --ipa » ne sert qu'avec -n")},
+    {"VoiceAlone", {"-n", "1", "--voice=en"}, error("l'option « --voice » ne sert qu'avec --ipa ou --speak")},
+    {"VoiceInTheGameAlone", {"--voice=en"}, error("l'option « --voice » ne sert qu'avec --ipa ou --speak")},
+    {"VoiceEmpty", {"-n", "1", "--ipa", "--voice="}, error("nom de voix vide pour l'option « --voice »")},
+    {"VoiceMissing", {"-n", "1", "--ipa", "--voice"}, error("l'option « --voice » demande une valeur")},
 };
 
 class ParseOptions : public ::testing::TestWithParam<OptionsCase> {};

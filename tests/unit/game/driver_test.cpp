@@ -32,8 +32,8 @@ TEST(MainMenu, EveryWrongKeyPlaysItsOwnPairOfTonesAndChangesNothing) {
   RandomGenerator random;
   FixedClock clock;
   SyllableTable syllables;
-  const std::unique_ptr<SpeechPlayer> speech = make_silent_speech_player();
-  GameServices game{console, screen, input, files, random, clock, tones, syllables, *speech};
+  SilentWordVoice voice;
+  GameServices game{console, screen, input, files, random, clock, tones, syllables, voice};
 
   terminal.type(" A");
   terminal.press(KeyEvent::named(Key::Up));

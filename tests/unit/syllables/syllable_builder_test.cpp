@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -90,6 +92,24 @@ TEST_F(SyllableBuilder, GivesTheSameBytesOnEveryRun) {
 TEST_F(SyllableBuilder, SaysWhichSourceGivesNothingToBuildFrom) {
   dir.write("empty.dic", "1\nParis po:npr\n");
   dir.write("capitals", "Paris\nLyon\n");
+  // Two words of six different syllables give ten pieces (three syllables
+  // and two pairs each), seen once each: too few for a table.
+  const std::vector<std::string> learning = words_on_side({"ba", "de", "li", "mo", "ru", "ta"}, false);
+  auto syllables_of = [](const std::string& w) { return std::set<std::string>{w.substr(0, 2), w.substr(2, 2), w.substr(4, 2)}; };
+  std::vector<std::string> two;
+  for (const std::string& word : learning) {
+    const std::set<std::string> own = syllables_of(word);
+    if (own.size() < 3) continue;
+    if (two.empty() || std::none_of(own.begin(), own.end(), [&](const std::string& s) { return syllables_of(two.front()).contains(s); }))
+      two.push_back(word);
+    if (two.size() == 2) break;
+  }
+  ASSERT_EQ(two.size(), 2U);
+  dir.write("two-words", lines(two));
+  dir.write("held-out-word", words_on_side({"zu", "zo"}, true).front() + "\n");
+  dir.write("long-line", lines(learning) + std::string((std::size_t{1} << 20) + 1, 'a') + "\n");
+  dir.write("no-patterns.dic", "UTF-8\nLEFTHYPHENMIN 1\n% nothing else\n");
+  std::filesystem::create_directory("folder");
   struct Case {
     DictionarySources sources;
     std::string message;
@@ -99,6 +119,15 @@ TEST_F(SyllableBuilder, SaysWhichSourceGivesNothingToBuildFrom) {
       {{"capitals", "hyph.dic", std::nullopt, 4}, "capitals: no plain lower-case word"},
       {{"words", "hyph.dic", "empty.dic", 4}, "empty.dic: no lemma"},
       {{"words", "missing.dic", std::nullopt, 4}, "missing.dic: cannot load"},
+      {{"two-words", "hyph.dic", std::nullopt, 4}, "two-words: too few pieces to fill a table: 10 found"},
+      {{"held-out-word", "hyph.dic", std::nullopt, 4}, "held-out-word: no plain lower-case word in the learning half (1 in the held-out half"},
+      {{"long-line", "hyph.dic", std::nullopt, 4}, "long-line: a line is longer than 1 MB"},
+      {{"/dev/zero", "hyph.dic", std::nullopt, 4}, "/dev/zero: not a regular file"},
+      {{"folder", "hyph.dic", std::nullopt, 4}, "folder: not a regular file"},
+      {{"words", "/dev/zero", std::nullopt, 4}, "/dev/zero: cannot load the hyphenation patterns: not a regular file"},
+      {{"words", "folder", std::nullopt, 4}, "folder: cannot load the hyphenation patterns: not a regular file"},
+      {{"words", "no-patterns.dic", std::nullopt, 4}, "no-patterns.dic: cannot load the hyphenation patterns: no pattern"},
+      {{"words", "hyph.dic", "/dev/zero", 4}, "/dev/zero: not a regular file"},
   };
   for (const Case& c : cases) {
     try {

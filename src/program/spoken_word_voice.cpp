@@ -1,0 +1,38 @@
+#include "program/spoken_word_voice.h"
+
+#include <string>
+
+#include "console/screen/cp437.h"
+#include "runtime/speech_player.h"
+#include "speech/word_speaker.h"
+
+namespace trombal {
+namespace {
+
+class SpokenWordVoice : public WordVoice {
+ public:
+  SpokenWordVoice(std::unique_ptr<speech::Espeak> espeak, SpeechPlayer& player)
+      : espeak_(std::move(espeak)), speaker_(*espeak_, player) {}
+
+  void say(std::string_view word) override {
+    // espeak-ng reads UTF-8; the game's words are code page 437.
+    std::string text;
+    for (char byte : word) append_utf8(text, cp437_to_unicode(static_cast<std::uint8_t>(byte)));
+    speaker_.say(text);
+  }
+  void hush() override { speaker_.hush(); }
+  bool speaks() const override { return true; }
+
+ private:
+  std::unique_ptr<speech::Espeak> espeak_;  // outlives the speaker's thread
+  speech::WordSpeaker speaker_;
+};
+
+}  // namespace
+
+std::unique_ptr<WordVoice> make_word_voice(std::unique_ptr<speech::Espeak> espeak, SpeechPlayer& player) {
+  if (!espeak) return std::make_unique<SilentWordVoice>();
+  return std::make_unique<SpokenWordVoice>(std::move(espeak), player);
+}
+
+}  // namespace trombal

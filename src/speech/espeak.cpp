@@ -1,0 +1,145 @@
+#include "speech/espeak.h"
+
+#include <dlfcn.h>
+#include <espeak-ng/espeak_ng.h>
+#include <signal.h>
+
+#include <cstring>
+
+namespace trombal::speech {
+
+// The library's entry points, looked up once by name.
+struct Espeak::Functions {
+  void* library = nullptr;
+  decltype(&espeak_ng_InitializePath) initialize_path = nullptr;
+  decltype(&espeak_ng_Initialize) initialize = nullptr;
+  decltype(&espeak_ng_InitializeOutput) initialize_output = nullptr;
+  decltype(&espeak_ng_GetSampleRate) sample_rate = nullptr;
+  decltype(&espeak_ng_SetVoiceByName) set_voice = nullptr;
+  decltype(&espeak_ng_ClearErrorContext) clear_error_context = nullptr;
+  decltype(&espeak_TextToPhonemes) text_to_phonemes = nullptr;
+  decltype(&espeak_SetSynthCallback) set_synth_callback = nullptr;
+  decltype(&espeak_ng_Synthesize) synthesize = nullptr;
+};
+
+namespace {
+
+std::string library_missing(std::string_view soname) {
+  return "impossible de charger la bibliothèque " + std::string(soname) + " : installez le paquet libespeak-ng1";
+}
+
+template <typename Function>
+void look_up(void* library, const char* name, Function& function, std::string_view soname) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  if (!function)
+    throw SpeechRefusal{"la bibliothèque " + std::string(soname) + " n'a pas la fonction " + name +
+                        " : installez le paquet libespeak-ng1 à jour"};
+}
+
+// Where the samples of one synthesis go, handed to the callback through
+// espeak-ng's user data.
+struct SynthesisTarget {
+  SpeechSound* sound;
+  const std::atomic<bool>* cancelled;
+};
+
+int gather_samples(short* samples, int count, espeak_EVENT* events) {
+  auto* target = events ? static_cast<SynthesisTarget*>(events->user_data) : nullptr;
+  if (!target) return 0;
+  if (target->cancelled && target->cancelled->load(std::memory_order_relaxed)) return 1;
+  if (samples && count > 0) target->sound->samples.insert(target->sound->samples.end(), samples, samples + count);
+  return 0;
+}
+
+// Blocks every signal on the calling thread while it lives, so that the
+// threads the library starts take none: a hang-up, TERM or INT must land on
+// the program's main flow.
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before_);
+  }
+  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+}  // namespace
+
+Espeak::Espeak(std::string_view voice, std::string_view soname) : functions_(std::make_unique<Functions>()) {
+  Functions& f = *functions_;
+  const SignalsBlocked blocked;
+  const std::string name(soname);
+  // RTLD_LOCAL: its symbols serve these look-ups only. Never closed: what
+  // may have started threads of its own is not safely unloaded.
+  f.library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!f.library) throw SpeechRefusal{library_missing(soname)};
+  look_up(f.library, "espeak_ng_InitializePath", f.initialize_path, soname);
+  look_up(f.library, "espeak_ng_Initialize", f.initialize, soname);
+  look_up(f.library, "espeak_ng_InitializeOutput", f.initialize_output, soname);
+  look_up(f.library, "espeak_ng_GetSampleRate", f.sample_rate, soname);
+  look_up(f.library, "espeak_ng_SetVoiceByName", f.set_voice, soname);
+  look_up(f.library, "espeak_ng_ClearErrorContext", f.clear_error_context, soname);
+  look_up(f.library, "espeak_TextToPhonemes", f.text_to_phonemes, soname);
+  look_up(f.library, "espeak_SetSynthCallback", f.set_synth_callback, soname);
+  look_up(f.library, "espeak_ng_Synthesize", f.synthesize, soname);
+
+  // The espeak_ng_ calls, not espeak_Initialize: that one prints its
+  // failures on standard error itself.
+  f.initialize_path(nullptr);  // ESPEAK_DATA_PATH, else the installed data
+  espeak_ng_ERROR_CONTEXT context = nullptr;
+  const espeak_ng_STATUS status = f.initialize(&context);
+  f.clear_error_context(&context);
+  if (status != ENS_OK)
+    throw SpeechRefusal{"les données d'espeak-ng sont introuvables ou illisibles : installez le paquet "
+                        "espeak-ng-data"};
+  // Synchronous output: the samples come back through the callback, and no
+  // sound device is opened by the library.
+  if (f.initialize_output(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+    throw SpeechRefusal{"espeak-ng ne peut pas préparer sa synthèse : installez le paquet espeak-ng-data"};
+  sample_rate_ = f.sample_rate();
+  // A voice name is looked up as a file name among the voices: no path.
+  const std::string voice_name(voice);
+  if (voice_name.empty() || voice_name.find('/') != std::string::npos ||
+      f.set_voice(voice_name.c_str()) != ENS_OK)
+    throw SpeechRefusal{"voix « " + voice_name + " » inconnue d'espeak-ng (voir « espeak-ng --voices »)"};
+  f.set_synth_callback(gather_samples);
+}
+
+// espeak_ng_Terminate is not called: in this version it may wait forever
+// for the library's own thread, and the process ends soon after anyway.
+Espeak::~Espeak() = default;
+
+std::string Espeak::ipa(std::string_view text) {
+  const std::string copy(text);  // nul-terminated for the library
+  const void* position = copy.c_str();
+  std::string line;
+  // One clause per call; the library moves `position` on, to null at the end.
+  while (position) {
+    const char* clause = functions_->text_to_phonemes(&position, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+    if (!clause || !*clause) continue;
+    if (!line.empty()) line += ' ';
+    line += clause;
+  }
+  // One line whatever the text held.
+  for (char& c : line)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  return line;
+}
+
+SpeechSound Espeak::synthesise(std::string_view text, const std::atomic<bool>* cancelled) {
+  SpeechSound sound;
+  sound.sample_rate = sample_rate_;
+  const std::string copy(text);
+  SynthesisTarget target{&sound, cancelled};
+  functions_->synthesize(copy.c_str(), copy.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                         &target);
+  return sound;
+}
+
+}  // namespace trombal::speech

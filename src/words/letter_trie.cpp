@@ -1,0 +1,398 @@
+#include "words/letter_trie.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace trombal::words {
+
+namespace {
+
+// A letter 0-25 for a-z; other bytes get a value that matches no letter.
+constexpr int other_byte = 26;
+
+int letter_of(char c) { return c >= 'a' && c <= 'z' ? c - 'a' : other_byte; }
+
+}  // namespace
+
+bool LetterTrie::holds(std::string_view word) {
+  return !word.empty() && word.size() <= longest_word &&
+         std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+void WordsAtDistance::add(std::uint32_t word) {
+  if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+}
+
+namespace {
+
+// A word's letters in a reading direction, twelve at a time packed in 60
+// bits with 0 after its end: the keys' order is that of the spellings.
+constexpr std::size_t packed_letters = 12;
+
+struct Spelling {
+  std::string_view word;
+  bool reversed;
+
+  std::size_t size() const { return word.size(); }
+  char operator[](std::size_t i) const { return reversed ? word[word.size() - 1 - i] : word[i]; }
+  bool operator<(const Spelling& other) const {
+    if (!reversed) return word < other.word;
+    return std::lexicographical_compare(word.rbegin(), word.rend(), other.word.rbegin(), other.word.rend());
+  }
+  // Letters from first to first + packed_letters.
+  std::uint64_t key(std::size_t first) const {
+    std::uint64_t key = 0;
+    for (std::size_t i = first; i < first + packed_letters; ++i)
+      key = (key << 5) | (i < size() ? static_cast<std::uint64_t>((*this)[i] - 'a' + 1) : 0);
+    return key;
+  }
+};
+
+// A word in the sort: its first two dozen letters packed in two keys, and
+// its length beside them, so that the build reads the spelling itself, far
+// away in memory, only for the rare longer words.
+struct Entry {
+  std::uint64_t key;
+  std::uint64_t next_key;
+  std::uint32_t spelling;
+  std::uint32_t length;
+
+  int letter(std::size_t depth) const {
+    const std::uint64_t packed = depth < packed_letters ? key : next_key;
+    return static_cast<int>((packed >> (5 * (packed_letters - 1 - depth % packed_letters))) & 31) - 1;
+  }
+};
+
+// The spellings in order: a radix sort on their packed keys, then the rare
+// runs of the same key ordered by their whole spelling.
+std::vector<Entry> sorted_entries(const std::vector<Spelling>& spellings) {
+  std::vector<Entry> entries(spellings.size());
+  for (std::uint32_t k = 0; k < spellings.size(); ++k)
+    entries[k] = {spellings[k].key(0), spellings[k].key(packed_letters), k, static_cast<std::uint32_t>(spellings[k].size())};
+  if (std::is_sorted(spellings.begin(), spellings.end())) return entries;  // a list read forwards
+  std::vector<Entry> other(entries.size());
+  for (int shift = 0; shift < 60; shift += 10) {
+    std::vector<std::uint32_t> counts(1025, 0);
+    for (const Entry& e : entries) ++counts[((e.key >> shift) & 1023) + 1];
+    for (std::size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+    for (const Entry& e : entries) other[counts[(e.key >> shift) & 1023]++] = e;
+    entries.swap(other);
+  }
+  for (std::size_t begin = 0; begin < entries.size();) {
+    std::size_t end = begin + 1;
+    while (end < entries.size() && entries[end].key == entries[begin].key) ++end;
+    if (end - begin > 1)
+      std::sort(entries.begin() + static_cast<long>(begin), entries.begin() + static_cast<long>(end),
+                [&](const Entry& a, const Entry& b) {
+                  if (a.next_key != b.next_key) return a.next_key < b.next_key;
+                  return spellings[a.spelling] < spellings[b.spelling];
+                });
+    begin = end;
+  }
+  return entries;
+}
+
+}  // namespace
+
+LetterTrie::LetterTrie(const std::vector<std::string>& words, bool reversed) {
+  std::vector<Spelling> spellings;
+  std::vector<std::uint32_t> indexes;
+  for (std::uint32_t k = 0; k < words.size(); ++k) {
+    if (!holds(words[k])) continue;
+    spellings.push_back({words[k], reversed});
+    indexes.push_back(k);
+  }
+  const std::vector<Entry> entries = sorted_entries(spellings);
+
+  // Breadth first over runs of the sorted words: the words of a node are a
+  // run, its children the runs of each letter that follows, in order.
+  auto letter_at = [&](const Entry& entry, std::size_t depth) -> int {
+    if (depth >= entry.length) return -1;
+    if (depth < 2 * packed_letters) return entry.letter(depth);
+    return spellings[entry.spelling][depth] - 'a';
+  };
+  struct Run {
+    std::uint32_t node, begin, end, depth;
+  };
+  std::vector<Run> runs{{0, 0, static_cast<std::uint32_t>(entries.size()), 0}};
+  runs.reserve(spellings.size() * 2 + 1);
+  nodes_.reserve(spellings.size() * 2 + 1);
+  nodes_.emplace_back();
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const Run run = runs[r];
+    std::uint32_t at = run.begin;
+    // Words that end here come first; a repeat of the list is one word,
+    // and the first index stands for it.
+    for (; at < run.end && letter_at(entries[at], run.depth) < 0; ++at) {
+      const auto index = static_cast<std::int32_t>(indexes[entries[at].spelling]);
+      Node& node = nodes_[run.node];
+      if (node.word == no_word || index < node.word) node.word = index;
+    }
+    nodes_[run.node].first_child = static_cast<std::uint32_t>(nodes_.size());
+    while (at < run.end) {
+      const int letter = letter_at(entries[at], run.depth);
+      std::uint32_t end = at + 1;
+      while (end < run.end && letter_at(entries[end], run.depth) == letter) ++end;
+      Node child;
+      child.letter = static_cast<std::uint8_t>(letter);
+      runs.push_back({static_cast<std::uint32_t>(nodes_.size()), at, end, run.depth + 1});
+      nodes_.push_back(child);
+      ++nodes_[run.node].child_count;
+      at = end;
+    }
+  }
+
+  // Children come after their parent, so one backward pass sums the rests.
+  for (std::size_t k = nodes_.size(); k-- > 0;) {
+    Node& node = nodes_[k];
+    int shortest = node.word != no_word ? 0 : 255;
+    int longest = 0;
+    std::uint32_t rest = 0;
+    for (std::uint32_t c = node.first_child; c < node.first_child + node.child_count; ++c) {
+      const Node& child = nodes_[c];
+      shortest = std::min(shortest, child.shortest_rest + 1);
+      longest = std::max(longest, child.longest_rest + 1);
+      rest |= child.rest_letters | (std::uint32_t{1} << child.letter);
+    }
+    node.shortest_rest = static_cast<std::uint8_t>(shortest);
+    node.longest_rest = static_cast<std::uint8_t>(longest);
+    node.rest_letters = rest;
+  }
+}
+
+namespace {
+
+// The recursive part of a walk, over the nodes of one trie.
+template <typename Node>
+struct TrieWalk {
+  const std::vector<Node>& nodes;
+  const std::vector<int>& query;
+  const WalkBounds& bounds;
+  WordsAtDistance& found;
+  std::vector<int>& rows;
+  int m;
+
+  // The children of node, at depth + 1; prefix_met says whether a cut
+  // already puts the word's start within the prefix bound.
+  void below(std::uint32_t node, int depth, bool prefix_met) {
+    const Node& parent = nodes[node];
+    const int width = m + 1;
+    const int* above = &rows[static_cast<std::size_t>(depth * width)];
+    int* row = &rows[static_cast<std::size_t>((depth + 1) * width)];
+    const int h = bounds.prefix_columns;
+    for (std::uint32_t c = parent.first_child; c < parent.first_child + parent.child_count; ++c) {
+      const Node& child = nodes[c];
+      row[0] = depth + 1;
+      int least = row[0];
+      for (int j = 1; j <= m; ++j) {
+        int cell = above[j - 1] + (query[j - 1] != child.letter ? 1 : 0);
+        cell = std::min(cell, above[j] + 1);
+        cell = std::min(cell, row[j - 1] + 1);
+        row[j] = cell;
+        least = std::min(least, cell);
+      }
+      if (least > bounds.total) continue;
+      // The distance through column j is row[j] plus that of the query's
+      // rest from j to a word's rest below: at least the difference of
+      // their lengths, and at least the query letters the rests never hold.
+      // The first column that keeps the node is enough, once the first
+      // part's bound is known to be kept too.
+      const bool met_above = prefix_met || row[h] <= bounds.prefix_bound;
+      bool within = false;
+      int prefix_bound = INT32_MAX;
+      int missing = 0;
+      int missing_in_prefix = 0;
+      for (int j = m; j >= 0; --j) {
+        if (j < m && ((child.rest_letters >> query[j]) & 1U) == 0) {
+          ++missing;
+          if (j < h) ++missing_in_prefix;
+        }
+        const int rest = m - j;
+        const int length_gap =
+            rest > child.longest_rest ? rest - child.longest_rest
+                                      : (child.shortest_rest > rest ? child.shortest_rest - rest : 0);
+        within = within || row[j] + std::max(length_gap, missing) <= bounds.total;
+        if (j <= h) prefix_bound = std::min(prefix_bound, row[j] + missing_in_prefix);
+        if (within && (met_above || prefix_bound <= bounds.prefix_bound)) break;
+      }
+      if (!within) continue;
+      const bool met = met_above;
+      if (!met && prefix_bound > bounds.prefix_bound) continue;
+      if (met && child.word >= 0 && row[m] == found.distance) {
+        found.add(static_cast<std::uint32_t>(child.word));
+        if (found.full()) return;
+      }
+      if (child.child_count > 0) {
+        below(c, depth + 1, met);
+        if (found.full()) return;
+      }
+    }
+  }
+};
+
+
+// The same walk for a query of at most 15 letters, the whole row of the
+// table in one vector of 16 byte lanes (lane j for column j): a node costs
+// a few dozen vector operations instead of a loop over the columns. Cells
+// are capped at `cap`, which keeps them in a byte and changes nothing at
+// or below a bound under the cap: each step is monotone, so the capped
+// table is the true one cut at cap.
+using Lanes = std::uint8_t __attribute__((vector_size(16)));
+
+constexpr int vector_columns = 16;
+constexpr std::uint8_t cap = 100;
+
+// Lane j takes lane j - k (or fill below k): a byte shift, then the fill.
+template <int k>
+Lanes from_below(Lanes v, std::uint8_t fill) {
+  const Lanes zero = {};
+  static_assert(k == 1 || k == 2 || k == 4 || k == 8);
+  Lanes shifted;
+  if constexpr (k == 1)
+    shifted = __builtin_shufflevector(v, zero, 16, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14);
+  else if constexpr (k == 2)
+    shifted = __builtin_shufflevector(v, zero, 16, 16, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13);
+  else if constexpr (k == 4)
+    shifted = __builtin_shufflevector(v, zero, 16, 16, 16, 16, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);
+  else
+    shifted = __builtin_shufflevector(v, zero, 16, 16, 16, 16, 16, 16, 16, 16, 0, 1, 2, 3, 4, 5, 6, 7);
+  Lanes filler = {};
+  for (int lane = 0; lane < k; ++lane) filler[lane] = fill;
+  return shifted | filler;
+}
+
+// Lane j takes lane j + k (or 0 above).
+template <int k>
+Lanes from_above(Lanes v) {
+  const Lanes zero = {};
+  static_assert(k == 1 || k == 2 || k == 4 || k == 8);
+  if constexpr (k == 1)
+    return __builtin_shufflevector(v, zero, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+  else if constexpr (k == 2)
+    return __builtin_shufflevector(v, zero, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16);
+  else if constexpr (k == 4)
+    return __builtin_shufflevector(v, zero, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16, 16, 16);
+  else
+    return __builtin_shufflevector(v, zero, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16, 16, 16, 16, 16, 16, 16);
+}
+
+Lanes lanes_min(Lanes a, Lanes b) { return a < b ? a : b; }
+Lanes lanes_max(Lanes a, Lanes b) { return a > b ? a : b; }
+Lanes splat(int value) {
+  const auto v = static_cast<std::uint8_t>(value);
+  return Lanes{v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v};
+}
+
+std::uint8_t least_lane(Lanes v) {
+  v = lanes_min(v, from_above<8>(v) | Lanes{0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255});
+  v = lanes_min(v, from_above<4>(v) | Lanes{0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255});
+  v = lanes_min(v, from_above<2>(v) | Lanes{0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255});
+  v = lanes_min(v, from_above<1>(v) | Lanes{0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255});
+  return v[0];
+}
+
+template <typename Node>
+struct VectorWalk {
+  const std::vector<Node>& nodes;
+  const WalkBounds& bounds;
+  WordsAtDistance& found;
+  std::vector<Lanes>& rows;        // rows[d]: the row at depth d
+  Lanes shifted_query;             // lane j: letter j - 1 of the query (lane 0 none)
+  Lanes rests;                     // lane j: m - j
+  Lanes outside;                   // 255 in the lanes past column m
+  Lanes outside_prefix;            // 255 in the lanes past column h
+  std::array<std::uint16_t, 27> positions{};  // bit j: the query's letter j is this letter
+  std::uint32_t query_letters = 0;               // bit c: the query holds letter c
+  int m;
+
+  void below(std::uint32_t node, int depth, bool prefix_met) {
+    const Node& parent = nodes[node];
+    const Lanes above = rows[static_cast<std::size_t>(depth)];
+    const int h = bounds.prefix_columns;
+    const Lanes one = splat(1);
+    const Lanes capped = splat(cap);
+    // The same for every child: the cell from above, and from the diagonal.
+    const Lanes from_top = above + one;
+    const Lanes diagonal = from_below<1>(above, cap);
+    for (std::uint32_t c = parent.first_child; c < parent.first_child + parent.child_count; ++c) {
+      const Node& child = nodes[c];
+      const Lanes differs = (shifted_query != splat(child.letter)) & one;
+      Lanes row = lanes_min(from_top, diagonal + differs);
+      row = lanes_min(row, from_below<1>(row, cap) + splat(1));
+      row = lanes_min(row, from_below<2>(row, cap) + splat(2));
+      row = lanes_min(row, from_below<4>(row, cap) + splat(4));
+      row = lanes_min(row, from_below<8>(row, cap) + splat(8));
+      row = lanes_min(row, capped);
+
+      // The bound over the columns, as in TrieWalk: the lengths' gap and the
+      // query letters that no rest below holds.
+      std::uint32_t absent = 0;
+      for (std::uint32_t letters = query_letters & ~child.rest_letters; letters != 0; letters &= letters - 1)
+        absent |= positions[static_cast<std::size_t>(__builtin_ctz(letters))];
+      const Lanes bits = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+      const Lanes low_half = {255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0};
+      const Lanes spread = (splat(static_cast<int>(absent & 0xFF)) & low_half) | (splat(static_cast<int>(absent >> 8)) & ~low_half);
+      Lanes missing = ((spread & bits) != 0) & one;  // lane j: letter j is absent
+      missing += from_above<1>(missing);
+      missing += from_above<2>(missing);
+      missing += from_above<4>(missing);
+      missing += from_above<8>(missing);  // lane j: absent letters from j on
+      const Lanes longest = splat(child.longest_rest);
+      const Lanes shortest = splat(child.shortest_rest);
+      const Lanes gap =
+          lanes_min((lanes_max(rests, longest) - longest) + (lanes_max(shortest, rests) - rests), capped);
+      const Lanes bound = row + lanes_max(gap, missing);
+      if (least_lane(bound | outside) > bounds.total) continue;
+      const bool met = prefix_met || row[h] <= bounds.prefix_bound;
+      if (!met) {
+        const Lanes prefix = row + (missing - splat(missing[h]));
+        if (least_lane(prefix | outside_prefix) > bounds.prefix_bound) continue;
+      }
+      if (met && child.word >= 0 && row[m] == found.distance) {
+        found.add(static_cast<std::uint32_t>(child.word));
+        if (found.full()) return;
+      }
+      if (child.child_count > 0) {
+        rows[static_cast<std::size_t>(depth + 1)] = row;
+        below(c, depth + 1, met);
+        if (found.full()) return;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void LetterTrie::walk(std::string_view query, const WalkBounds& bounds, WordsAtDistance& found) const {
+  if (found.full()) return;
+  const int m = static_cast<int>(query.size());
+  if (m < vector_columns && bounds.total < cap - vector_columns) {
+    std::vector<Lanes> rows(longest_word + 2);
+    VectorWalk<Node> walk{nodes_, bounds, found, rows, {}, {}, {}, {}, {}, 0, m};
+    for (int j = 0; j < vector_columns; ++j) {
+      const auto lane = static_cast<std::size_t>(j);
+      rows[0][lane] = static_cast<std::uint8_t>(std::min(j, static_cast<int>(cap)));
+      walk.shifted_query[lane] = j >= 1 && j <= m ? static_cast<std::uint8_t>(letter_of(query[lane - 1])) : 255;
+      walk.rests[lane] = static_cast<std::uint8_t>(j <= m ? m - j : 0);
+      walk.outside[lane] = j <= m ? 0 : 255;
+      walk.outside_prefix[lane] = j <= bounds.prefix_columns ? 0 : 255;
+    }
+    for (int j = 0; j < m; ++j) {
+      const int letter = letter_of(query[static_cast<std::size_t>(j)]);
+      walk.query_letters |= 1U << letter;
+      walk.positions[static_cast<std::size_t>(letter)] |= static_cast<std::uint16_t>(1U << j);
+    }
+    walk.below(0, 0, bounds.prefix_columns <= bounds.prefix_bound);
+    return;
+  }
+  std::vector<int> letters;
+  letters.reserve(query.size());
+  for (char c : query) letters.push_back(letter_of(c));
+  std::vector<int> rows((longest_word + 2) * (query.size() + 1));
+  std::iota(rows.begin(), rows.begin() + m + 1, 0);
+  TrieWalk<Node> walk{nodes_, letters, bounds, found, rows, m};
+  walk.below(0, 0, bounds.prefix_columns <= bounds.prefix_bound);
+}
+
+}  // namespace trombal::words

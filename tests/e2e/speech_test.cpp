@@ -1,0 +1,279 @@
+// IPA and speech through espeak-ng, end to end: each word's IPA beside it
+// in batch mode, checked against espeak-ng's own command-line program; the
+// words said with no sound device; and every refusal (unknown voice,
+// missing data), in batch mode and before the game draws anything.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_steps.h"
+#include "harness.h"
+#include "piped_run.h"
+#include "support/temp_directory.h"
+
+namespace trombal::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ALSA with no device at all: the configuration names none.
+const std::string no_sound_device = "ALSA_CONFIG_PATH=/dev/null";
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What `espeak-ng -q --ipa -v fr WORD` prints, its blanks at both ends
+// taken off; nullopt when the program is not installed.
+std::optional<std::string> espeak_program_ipa(const std::string& word) {
+  const PipedResult result = run_piped({"/usr/bin/espeak-ng", "-q", "--ipa", "-v", "fr", word});
+  if (result.status != 0) return std::nullopt;
+  const std::size_t first = result.out.find_first_not_of(" \n");
+  const std::size_t last = result.out.find_last_not_of(" \n");
+  return first == std::string::npos ? "" : result.out.substr(first, last - first + 1);
+}
+
+class Speech : public ::testing::Test {
+ protected:
+  PipedResult run(std::vector<std::string> arguments, PipedOptions options = {}) const {
+    arguments.insert(arguments.begin(), TROMBAL_BINARY);
+    if (options.directory == ".") options.directory = directory_.path().string();
+    return run_piped(arguments, options);
+  }
+  testing::TempDirectory directory_;
+};
+
+// Whole words as one-syllable slots, so that each line of -s 1 is one of
+// them; in code page 437, as syllable files are ("\x83" is "â", "\x82" "é").
+TEST_F(Speech, EachWordsIpaIsWhatEspeakNgsOwnProgramGives) {
+  const std::vector<std::pair<std::string, std::string>> words = {
+      {"bonjour", "bonjour"},           {"ch\x83teau", "château"},     {"aujourd'hui", "aujourd'hui"},
+      {"oiseau", "oiseau"},             {"\x82l\x82phant", "éléphant"}, {"brouillard", "brouillard"},
+      {"gronkphoubli", "gronkphoubli"}, {"pairuiblui", "pairuiblui"},   {"trejoinchlac", "trejoinchlac"},
+      {"schtroumpf", "schtroumpf"},     {"kwazibou", "kwazibou"},       {"glouftruccla", "glouftruccla"},
+  };
+  std::string file;
+  for (const auto& [bytes, shown] : words) file += bytes + ",";
+  directory_.write("mots.dat", file.substr(0, file.size() - 1) + "\r\n");
+
+  std::map<std::string, std::string> expected;
+  for (const auto& [bytes, shown] : words) {
+    const auto ipa = espeak_program_ipa(shown);
+    if (!ipa) GTEST_SKIP() << "espeak-ng, the command-line program, is not installed";
+    expected[shown] = *ipa;
+  }
+
+  const PipedResult result = run({"-n", "200", "-s", "1", "--seed", "7", "-f", "mots.dat", "--ipa"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::string> lines = lines_of(result.out);
+  ASSERT_EQ(lines.size(), 200u);
+  std::map<std::string, int> seen;
+  for (const std::string& line : lines) {
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    const std::string word = line.substr(0, tab);
+    ASSERT_TRUE(expected.contains(word)) << line;
+    EXPECT_EQ(line.substr(tab + 1), expected[word]) << word;
+    ++seen[word];
+  }
+  EXPECT_EQ(seen.size(), words.size()) << "200 draws reach every word";
+
+  // The same seed gives the same words with and without --ipa.
+  const PipedResult plain = run({"-n", "200", "-s", "1", "--seed", "7", "-f", "mots.dat"});
+  std::string words_only;
+  for (const std::string& line : lines) words_only += line.substr(0, line.find('\t')) + "\n";
+  EXPECT_EQ(plain.out, words_only);
+}
+
+// espeak-ng cuts a long text into clauses; the IPA stays one line.
+TEST_F(Speech, AWordOfFiveThousandLettersHasItsIpaOnOneLine) {
+  std::string word;
+  while (word.size() < 5000) word += "bra";
+  word.resize(5000);
+  directory_.write("long.dat", word + "\r\n");
+  const PipedResult result = run({"-n", "1", "-s", "1", "-f", "long.dat", "--ipa"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> lines = lines_of(result.out);
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_TRUE(lines[0].starts_with(word + "\t"));
+  EXPECT_GT(lines[0].size(), word.size() + 1000) << "the IPA is there, not cut short";
+}
+
+TEST_F(Speech, WithNoSoundDeviceTheWordsAreWrittenAndOneNoteSaysSo) {
+  directory_.write("syl.dat", "ba,klo,mi,trou,re\r\n");
+  PipedOptions options;
+  options.extra_env = {no_sound_device};
+  const PipedResult result = run({"-n", "3", "--seed", "1", "-f", "syl.dat", "--speak"}, options);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(lines_of(result.out).size(), 3u);
+  EXPECT_EQ(result.out, run({"-n", "3", "--seed", "1", "-f", "syl.dat"}).out);
+  EXPECT_EQ(result.err, "trombal: aucun périphérique son : les mots ne sont pas dits\n");
+}
+
+// The 16-bit mono samples of a WAV file's data chunk, and its rate; empty
+// when the file is not such a WAV.
+struct Recording {
+  std::vector<std::int16_t> samples;
+  int rate = 0;
+};
+
+Recording read_wav(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto number = [&](std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  Recording recording;
+  if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return recording;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string id = bytes.substr(at, 4);
+    const std::size_t size = number(at + 4, 4);
+    if (id == "fmt ") {
+      if (number(at + 10, 2) != 1 || number(at + 22, 2) != 16) return recording;  // mono, 16 bits
+      recording.rate = static_cast<int>(number(at + 12, 4));
+    } else if (id == "data") {
+      // The file plugin may leave the size unset while it writes: the rest.
+      const std::size_t end = std::min(bytes.size(), at + 8 + (size ? size : bytes.size()));
+      for (std::size_t i = at + 8; i + 1 < end; i += 2)
+        recording.samples.push_back(static_cast<std::int16_t>(number(i, 2)));
+      break;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return recording;
+}
+
+// Stretches of sound, in seconds: 10 ms windows with a sample beyond a
+// whisper, a quiet of less than 150 ms (a stop consonant's closure) left
+// inside a stretch.
+std::vector<std::pair<double, double>> stretches_of_sound(const Recording& recording) {
+  const std::size_t window = static_cast<std::size_t>(recording.rate) / 100;
+  std::vector<std::pair<double, double>> stretches;
+  for (std::size_t start = 0; window > 0 && start + window <= recording.samples.size(); start += window) {
+    bool loud = false;
+    for (std::size_t i = start; i < start + window; ++i) loud = loud || std::abs(recording.samples[i]) > 300;
+    if (!loud) continue;
+    const double from = static_cast<double>(start) / recording.rate;
+    const double to = static_cast<double>(start + window) / recording.rate;
+    if (!stretches.empty() && from - stretches.back().second < 0.15) {
+      stretches.back().second = to;
+    } else {
+      stretches.emplace_back(from, to);
+    }
+  }
+  return stretches;
+}
+
+// ALSA's file plugin in front of its null device: what is said is written
+// to a WAV file, as fast as it comes.
+TEST_F(Speech, ThreeWordsSaidAreThreeStretchesOfSoundWithSilenceBetween) {
+  const fs::path recording = directory_.path() / "paroles.wav";
+  directory_.write("son.conf", "pcm.!default { type file; slave.pcm { type null }; file \"" + recording.string() +
+                                   "\"; format \"wav\" }\n");
+  PipedOptions options;
+  options.extra_env = {"ALSA_CONFIG_PATH=" + (directory_.path() / "son.conf").string()};
+  const PipedResult result =
+      run({"-n", "3", "--speak", "--seed", "1", "-f", std::string(TROMBAL_SOURCE_DIR) + "/data/sons.dat"}, options);
+  ASSERT_EQ(result.status, 0) << result.err;
+  if (result.err.find("aucun périphérique son") != std::string::npos)
+    GTEST_SKIP() << "ALSA's file plugin did not open: " << result.err;
+  EXPECT_EQ(lines_of(result.out).size(), 3u);
+  const Recording sound = read_wav(recording);
+  ASSERT_GT(sound.rate, 0) << "no WAV recording at " << recording;
+  const auto stretches = stretches_of_sound(sound);
+  ASSERT_EQ(stretches.size(), 3u) << "recording of " << sound.samples.size() << " samples";
+  for (const auto& [from, to] : stretches) EXPECT_GE(to - from, 0.2) << from << " s to " << to << " s";
+}
+
+// Data that espeak-ng cannot read: an espeak-ng-data folder without its files.
+std::string empty_espeak_data(const fs::path& where) {
+  fs::create_directories(where / "espeak-ng-data");
+  return "ESPEAK_DATA_PATH=" + where.string();
+}
+
+struct Refusal {
+  const char* test_name;
+  std::vector<std::string> arguments;
+  bool without_data;
+  const char* message;
+  friend void PrintTo(const Refusal& r, std::ostream* out) { *out << r.test_name; }
+};
+
+const char* const unknown_voice = "trombal: voix « zz-inconnue » inconnue d'espeak-ng (voir « espeak-ng --voices »)\n";
+const char* const missing_data =
+    "trombal: les données d'espeak-ng sont introuvables ou illisibles : installez le paquet espeak-ng-data\n";
+
+class SpeechRefusal : public Speech, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SpeechRefusal, EndsWithOneLineAndStatusOneBeforeAnyWord) {
+  const Refusal& refusal = GetParam();
+  directory_.write("syl.dat", "ba,klo\r\n");
+  PipedOptions options;
+  options.extra_env = {no_sound_device};
+  if (refusal.without_data) options.extra_env.push_back(empty_espeak_data(directory_.path() / "data"));
+  const PipedResult result = run(refusal.arguments, options);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, refusal.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SpeechRefusal,
+    ::testing::Values(
+        Refusal{"IpaWithAnUnknownVoice", {"-n", "2", "-f", "syl.dat", "--ipa", "--voice=zz-inconnue"}, false, unknown_voice},
+        Refusal{"SpeakWithAnUnknownVoice", {"-n", "2", "-f", "syl.dat", "--speak", "--voice", "zz-inconnue"}, false,
+                unknown_voice},
+        Refusal{"IpaWithoutData", {"-n", "2", "-f", "syl.dat", "--ipa"}, true, missing_data},
+        Refusal{"SpeakWithoutData", {"-n", "2", "-f", "syl.dat", "--speak"}, true, missing_data},
+        Refusal{"GameWithAnUnknownVoice", {"--speak", "--voice=zz-inconnue"}, false, unknown_voice},
+        Refusal{"GameWithoutData", {"--speak"}, true, missing_data}),
+    [](const auto& info) { return std::string(info.param.test_name); });
+
+// In a terminal, the game's refusal is the one line, on a screen the game
+// never drew: the normal screen, the line at its top, nothing else.
+TEST(GameSpeech, ARefusalComesBeforeAnyScreen) {
+  SessionOptions options;
+  options.command = {TROMBAL_BINARY, "--speak", "--voice=zz-inconnue"};
+  Session session(options);
+  EXPECT_EQ(session.wait_exit(), 1);
+  session.settle();
+  EXPECT_TRUE(row_is(session, 1, "trombal: voix \xae zz-inconnue \xaf inconnue d'espeak-ng (voir \xae espeak-ng --voices \xaf)"))
+      << session.picture();
+  for (int row = 2; row <= 25; ++row) EXPECT_TRUE(row_is(session, row, "")) << session.picture();
+}
+
+// With --speak the game plays as before: to the menu, a word, and out.
+TEST(GameSpeech, TheGamePlaysWithSpeak) {
+  SessionOptions options = frozen_session();
+  options.command = {TROMBAL_BINARY, "--speak"};
+  options.extra_env.push_back(no_sound_device);
+  Session session(options);
+  write_file(session, "sons.dat", "ba,ko\r\n");
+  go_to_menu(session);
+  enter_dialogue(session, "MOTS.TXT");
+  leave_instructions(session);
+  type_answer(session, 1, 21, "2");
+  ASSERT_TRUE(session.wait_for([](const Session& s) { return s.row_text(1).starts_with("Le mot est:"); }, 5s))
+      << session.picture();
+  answer_word(session, "x");
+}
+
+}  // namespace
+}  // namespace trombal::e2e

@@ -1,0 +1,44 @@
+#include "words/word_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace trombal::words {
+namespace {
+
+TEST(Lexicon, GivesEachMeasureOfAWordFromTheSameList) {
+  const Lexicon lexicon(WordList({"chat", "chats", "chas", "achat", "cht", "chien", "char", "rat"}));
+  const LetterModel model({"chat", "chats", "chas", "achat", "cht", "chien", "char", "rat"});
+  const WordMeasures chat = lexicon.measure("chat");
+  EXPECT_TRUE(chat.real);
+  EXPECT_EQ(chat.neighbours, 5);
+  EXPECT_DOUBLE_EQ(chat.old20, 10.0 / 7);
+  EXPECT_DOUBLE_EQ(chat.bits_per_letter, model.bits_per_letter("chat"));
+  const WordMeasures chit = lexicon.measure("chit");
+  EXPECT_FALSE(chit.real);
+  EXPECT_EQ(chit.neighbours, 2);
+  EXPECT_DOUBLE_EQ(chit.old20, 15.0 / 8);
+}
+
+// The tries and the model are built at first use: threads that ask at once
+// get the same answers.
+TEST(Lexicon, BuildsWhatItNeedsOnceWhenThreadsAskTogether) {
+  const Lexicon lexicon(WordList({"marine", "marin", "matin", "latin", "tartine", "rire", "terre"}));
+  std::vector<WordMeasures> results(4);
+  std::vector<std::thread> threads;
+  for (std::size_t k = 0; k < results.size(); ++k)
+    threads.emplace_back([&, k] { results[k] = lexicon.measure("martin"); });
+  for (std::thread& thread : threads) thread.join();
+  for (const WordMeasures& result : results) {
+    EXPECT_EQ(result.neighbours, results[0].neighbours);
+    EXPECT_DOUBLE_EQ(result.old20, results[0].old20);
+    EXPECT_DOUBLE_EQ(result.bits_per_letter, results[0].bits_per_letter);
+  }
+  EXPECT_EQ(results[0].neighbours, 2);  // marin, matin
+}
+
+}  // namespace
+}  // namespace trombal::words
