@@ -5,7 +5,9 @@
 #include <memory>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/syllable_letters.h"
 #include "cli/table_writer.h"
@@ -108,6 +110,19 @@ struct Candidate {
 // are never used.
 constexpr std::size_t drawn_ahead = 32;
 
+// A table row whose measures are still to come.
+struct PendingRow {
+  std::string word;       // as shown, with the separator
+  std::string syllables;  // as shown, "-" between the syllables
+  int syllable_count = 0;
+  std::uint32_t letters = 0;
+  std::string ipa;
+};
+
+// How many rows are measured together: enough to keep every processor
+// busy, few enough that a reader sees the first rows soon.
+constexpr std::size_t measured_together = 256;
+
 }  // namespace
 
 std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& forms,
@@ -121,11 +136,33 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
       format ? std::optional<TableWriter<WordRow>>(std::in_place, *format, std::move(columns)) : std::nullopt;
   const bool needs_folded = filters.no_real_words || filters.clean || table;
 
-  std::string line, joined, cells, whole, ipa;
+  std::string line, cells, whole, ipa;
   if (table) {
     table->header(line);
     output.append(line);
   }
+  // A table's rows wait here, a batch at a time, so that their measures
+  // (the neighbour search above all) are worked out side by side.
+  std::vector<PendingRow> pending;
+  std::vector<std::string> pending_folded;
+  const auto write_pending = [&] {
+    if (pending.empty()) return;
+    const std::vector<std::optional<words::WordMeasures>> measures = lists.lexicon->measure_all(pending_folded);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+      WordRow row;
+      row.word = pending[i].word;
+      row.syllables = pending[i].syllables;
+      row.syllable_count = pending[i].syllable_count;
+      row.letters = pending[i].letters;
+      row.measures = measures[i];
+      row.ipa = pending[i].ipa;
+      cells.clear();
+      table->row(row, cells);
+      output.append(cells);
+    }
+    pending.clear();
+    pending_folded.clear();
+  };
   // The words kept so far, as shown without separator.
   TextSet seen(filters.unique ? static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 20)) : 0);
 
@@ -200,22 +237,17 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
         output.commit(out);
         continue;
       }
-      line.clear();
-      append_joined(shown, word.draw, options.separator, line);
-      joined.clear();
-      append_joined(shown, word.draw, "-", joined);
-      WordRow row;
-      row.word = line;
-      row.syllables = joined;
+      PendingRow& row = pending.emplace_back();
+      append_joined(shown, word.draw, options.separator, row.word);
+      append_joined(shown, word.draw, "-", row.syllables);
       row.syllable_count = static_cast<int>(word.draw.length);
       row.letters = word.letters;
-      if (!folded.empty()) row.measures = lists.lexicon->measure(folded);
+      pending_folded.emplace_back(folded);
       row.ipa = ipa;
-      cells.clear();
-      table->row(row, cells);
-      output.append(cells);
+      if (pending.size() == measured_together) write_pending();
     }
   }
+  write_pending();
   return kept;
 }
 

@@ -20,10 +20,11 @@ words::WordList read_open_list(int fd, const DataFileKind& kind, const std::stri
   try {
     words::WordList list = words::WordList::read(path);
     close(fd);
-    if (list.size() == 0)
-      throw CommandFailure{1, std::string(kind.article) + std::string(kind.noun) + " " + in_quotes(shown) +
-                                  " ne contient aucun mot"};
     return list;
+  } catch (const words::EmptyWordList&) {
+    close(fd);
+    throw CommandFailure{1, std::string(kind.article) + std::string(kind.noun) + " " + in_quotes(shown) +
+                                " ne contient aucun mot"};
   } catch (const words::WordListError& error) {
     close(fd);
     throw CommandFailure{1, "impossible de lire " + std::string(kind.article) + std::string(kind.noun) + " " +

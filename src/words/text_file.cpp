@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -42,10 +43,15 @@ std::string read_text_file(const std::string& path) {
   if (!S_ISREG(status.st_mode)) throw TextFileError(TextFileFault::not_regular, "not a regular file");
   if (static_cast<std::size_t>(status.st_size) > largest_text_file)
     throw TextFileError(TextFileFault::too_large, "larger than 256 MB");
-  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  // Read to the end, not to the size the file says it has: a file of the
+  // system (/proc) says 0 and still holds text. The bound holds either way.
+  std::string bytes(std::max<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, 4096), '\0');
   std::size_t have = 0;
-  // A file that grows while it is read is read to its size at the open.
-  while (have < bytes.size()) {
+  for (;;) {
+    if (have == bytes.size()) {
+      if (bytes.size() > largest_text_file) throw TextFileError(TextFileFault::too_large, "larger than 256 MB");
+      bytes.resize(std::min(bytes.size() * 2, largest_text_file + 1));
+    }
     const ssize_t got = ::read(file.get(), bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw TextFileError(TextFileFault::unreadable, std::string("read failed: ") + std::strerror(errno));

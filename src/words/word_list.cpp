@@ -88,7 +88,7 @@ WordList WordList::read(const std::string& path) {
   } catch (const TextFileError& error) {
     throw WordListError(reason(error.fault()));
   }
-  if (folded.empty()) throw WordListError("aucun mot : la liste est vide ou n'a aucun mot fait de lettres");
+  if (folded.empty()) throw EmptyWordList();
   return WordList(std::move(folded));
 }
 

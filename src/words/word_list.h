@@ -21,6 +21,12 @@ class WordListError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A list that was read whole but holds no word made of letters.
+class EmptyWordList : public WordListError {
+ public:
+  EmptyWordList() : WordListError("aucun mot : la liste est vide ou n'a aucun mot fait de lettres") {}
+};
+
 // The word folded as the list is: capitals lowered, accents dropped,
 // ligatures spelled out. Nothing when it holds anything but letters.
 std::optional<std::string> fold_word(std::string_view utf8);

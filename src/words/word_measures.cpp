@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "words/side_by_side.h"
+
 namespace trombal::words {
 
 namespace {
@@ -22,6 +24,14 @@ const LetterModel& Lexicon::model() const {
 WordMeasures Lexicon::measure(std::string_view folded) const {
   const Neighbourhood neighbourhood = search_.neighbourhood(folded);
   return {list_.contains(folded), neighbourhood.at_distance_one, neighbourhood.old20, model().bits_per_letter(folded)};
+}
+
+std::vector<std::optional<WordMeasures>> Lexicon::measure_all(std::span<const std::string> folded) const {
+  std::vector<std::optional<WordMeasures>> measures(folded.size());
+  run_side_by_side(folded.size(), [&](std::size_t i) {
+    if (!folded[i].empty()) measures[i] = measure(folded[i]);
+  });
+  return measures;
 }
 
 }  // namespace trombal::words

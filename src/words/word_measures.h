@@ -3,7 +3,11 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "words/letter_model.h"
 #include "words/neighbours.h"
@@ -34,6 +38,10 @@ class Lexicon {
 
   // The measures of a folded word (letters a-z, at least one).
   WordMeasures measure(std::string_view folded) const;
+
+  // The measures of many folded words, in their order, worked out side by
+  // side on the machine's processors; none for an empty word.
+  std::vector<std::optional<WordMeasures>> measure_all(std::span<const std::string> folded) const;
 
  private:
   WordList list_;

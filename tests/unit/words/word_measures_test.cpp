@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,27 @@ TEST(Lexicon, BuildsWhatItNeedsOnceWhenThreadsAskTogether) {
     EXPECT_DOUBLE_EQ(result.bits_per_letter, results[0].bits_per_letter);
   }
   EXPECT_EQ(results[0].neighbours, 2);  // marin, matin
+}
+
+// Many words measured side by side come back in their order, each as it
+// is measured alone; an empty word has no measures.
+TEST(Lexicon, MeasuresManyWordsSideBySideInTheirOrder) {
+  const Lexicon lexicon(WordList({"marine", "marin", "matin", "latin", "tartine", "rire", "terre", "chat"}));
+  std::vector<std::string> words;
+  for (int i = 0; i < 300; ++i) words.push_back(i % 50 == 7 ? "" : std::string("matin").substr(0, 1 + i % 5) + "ar"[i % 2]);
+  const std::vector<std::optional<WordMeasures>> all = lexicon.measure_all(words);
+  ASSERT_EQ(all.size(), words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i].empty()) {
+      EXPECT_FALSE(all[i].has_value()) << i;
+      continue;
+    }
+    ASSERT_TRUE(all[i].has_value()) << i;
+    const WordMeasures alone = lexicon.measure(words[i]);
+    EXPECT_EQ(all[i]->neighbours, alone.neighbours) << words[i];
+    EXPECT_DOUBLE_EQ(all[i]->old20, alone.old20) << words[i];
+    EXPECT_DOUBLE_EQ(all[i]->bits_per_letter, alone.bits_per_letter) << words[i];
+  }
 }
 
 }  // namespace
