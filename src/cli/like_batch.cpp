@@ -180,10 +180,10 @@ int run_like(const Options& options, bool utf8) {
     table->header(header);
     write_text(STDOUT_FILENO, header);
   }
-  // The references are matched on several threads, each with its own
+  // The references are matched on the machine's processors (16 at most), each with its own
   // patterns (libhyphen says nothing of sharing them) and each reference
   // with its own draws, and written in their order as they come.
-  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
   std::vector<std::optional<MatchResult>> results(references.size());
   std::exception_ptr failure;
   std::mutex lock;

@@ -207,11 +207,22 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
   std::stable_sort(pool.begin(), pool.end(),
                    [&](const Candidate& a, const Candidate& b) { return bits_gap(a) < bits_gap(b); });
   pool.resize(std::min(pool.size(), wanted * static_cast<std::size_t>(std::max(settings.measured_per_pseudoword, 1))));
-  for (Candidate& candidate : pool) {
+  // Taken in order of the bits' difference, a candidate whose difference
+  // alone already reaches the distance of the N-th best measured cannot
+  // enter the N first (a tie stays behind those before it), nor can any
+  // after it: their neighbours are not searched.
+  std::vector<double> best;  // the N smallest distances so far, increasing
+  std::size_t measured = 0;
+  for (; measured < pool.size(); ++measured) {
+    Candidate& candidate = pool[measured];
+    if (best.size() == wanted && bits_gap(candidate) / bits_scale >= best.back()) break;
     candidate.measures.old20 = lexicon.search().old20(candidate.word);
     candidate.distance =
         bits_gap(candidate) / bits_scale + std::abs(candidate.measures.old20 - result.measures.old20) / old20_scale;
+    best.insert(std::upper_bound(best.begin(), best.end(), candidate.distance), candidate.distance);
+    if (best.size() > wanted) best.pop_back();
   }
+  pool.resize(measured);
   std::stable_sort(pool.begin(), pool.end(),
                    [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
   pool.resize(std::min(pool.size(), wanted));
