@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "child_environment.h"
 #include "console/terminal/pc_palette.h"
@@ -220,6 +221,13 @@ void Session::start() {
   pid_ = ::forkpty(&master_fd_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "forkpty");
   if (pid_ == 0) {
+    // A terminal starts its program with every signal at its default and
+    // none blocked, whatever the harness was started with (a background
+    // job of a shell ignores SIGINT and SIGQUIT).
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) ::signal(signal_number, SIG_DFL);
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (::chdir(options_.working_directory.c_str()) != 0) ::_exit(126);
     if (options_.redirect_stdout_to_file) {
       const int fd = ::open(stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -243,6 +251,7 @@ void Session::send(std::string_view bytes) {
     if (written < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN) {
+        if (!reading_) return;  // nobody reads the program's output: it may never read on
         pump(10ms);  // the program reads slower than we type
         continue;
       }
@@ -254,6 +263,10 @@ void Session::send(std::string_view bytes) {
 
 bool Session::pump(std::chrono::milliseconds timeout) {
   if (output_ended_) return false;
+  if (!reading_) {
+    std::this_thread::sleep_for(std::max(timeout, 0ms));
+    return false;
+  }
   pollfd ready{master_fd_, POLLIN, 0};
   const int count = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(timeout.count(), 0)));
   if (count <= 0) return false;
@@ -418,6 +431,25 @@ std::optional<termios> Session::terminal_modes() const {
   termios modes{};
   if (master_fd_ < 0 || ::tcgetattr(master_fd_, &modes) != 0) return std::nullopt;
   return modes;
+}
+
+bool Session::set_terminal_modes(const termios& modes) {
+  return master_fd_ >= 0 && ::tcsetattr(master_fd_, TCSANOW, &modes) == 0;
+}
+
+void Session::write_from_outside(std::string_view bytes) {
+  if (master_fd_ < 0) return;
+  const char* name = ::ptsname(master_fd_);
+  if (name == nullptr) return;
+  const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written <= 0) break;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  ::close(fd);
+  pump(50ms);
 }
 
 std::string Session::file(std::string_view name) const {

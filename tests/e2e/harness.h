@@ -182,11 +182,23 @@ class Session {
   // program gets SIGWINCH and the screen read back takes the new size.
   void resize(int rows, int columns);
 
+  // The terminal stops reading what the program writes, as a terminal that
+  // hangs does: nothing more is read, so the program's writes block once the
+  // terminal's buffer is full, and keys that do not fit are dropped.
+  void stop_reading() { reading_ = false; }
+  void resume_reading() { reading_ = true; }
+
   // Closes the terminal's master side, as when a terminal window is closed:
   // the program's terminal hangs up. Nothing more is read or sent after it.
   void hang_up();
   // The terminal's modes as the program left them; nullopt after hang_up().
   std::optional<termios> terminal_modes() const;
+  // Sets the terminal's modes from outside, as a shell does while the
+  // program is stopped; false when they cannot be set.
+  bool set_terminal_modes(const termios& modes);
+  // Writes bytes to the terminal's screen from outside the program, as
+  // another program on the same terminal (a shell) does.
+  void write_from_outside(std::string_view bytes);
 
  private:
   struct Callbacks;
@@ -205,6 +217,7 @@ class Session {
   int master_fd_ = -1;
   pid_t pid_ = -1;
   bool output_ended_ = false;
+  bool reading_ = true;
   std::optional<int> exit_status_;
   ColourDepth colour_depth_ = ColourDepth::Full;
   CursorModes cursor_modes_;

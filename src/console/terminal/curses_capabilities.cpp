@@ -13,6 +13,30 @@
 
 namespace trombal::curses_capabilities {
 
+namespace {
+
+// tputs hands each byte to a callback that takes nothing but the byte; the
+// bytes of the one call under way are gathered here.
+thread_local std::string* gathered = nullptr;
+
+int gather_byte(int byte) {
+  gathered->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+}  // namespace
+
+std::string padded(const std::string& capability) {
+  if (capability.empty()) return {};
+  std::string bytes;
+  gathered = &bytes;
+  tputs(capability.c_str(), 1, gather_byte);
+  gathered = nullptr;
+  return bytes;
+}
+
+std::string sendable_capability(const char* name) { return padded(string_capability(name)); }
+
 std::string string_capability(const char* name) {
   const char* value = tigetstr(name);
   // tigetstr gives (char*)-1 for a name that is no string capability.
@@ -50,7 +74,7 @@ std::string keep_normal_screen_buffer() {
   for (const char* name : {"smcup", "rmcup"}) {
     char* value = tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<char*>(-1)) continue;
-    if (std::string_view(name) == "rmcup") leave = value;
+    if (std::string_view(name) == "rmcup") leave = padded(value);
     value[0] = '\0';
   }
   return leave;
@@ -60,7 +84,7 @@ std::string place_cursor_sequence(int row, int column) {
   const std::string cup = string_capability("cup");
   if (cup.empty()) return {};
   const char* sequence = tiparm(cup.c_str(), row - 1, column - 1);
-  return sequence ? sequence : "";
+  return sequence ? padded(sequence) : "";
 }
 
 namespace {
@@ -82,7 +106,7 @@ std::string cursor_style(int n) {
   const std::string ss = string_capability("Ss");
   if (!ss.empty()) {
     const char* sequence = tiparm(ss.c_str(), n);
-    return sequence ? sequence : "";
+    return sequence ? padded(sequence) : "";
   }
   // DECSCUSR - CSI Ps SP q, a VT520 control that xterm and its kin took up.
   if (takes_decscusr()) return "\033[" + std::to_string(n) + " q";

@@ -24,8 +24,17 @@ bool can_address_cursor(int fd);
 // terminal, which win where they differ.
 KeyTable terminal_key_table();
 
-// The terminal's string capability `name`, empty when it has none.
+// The terminal's string capability `name`, empty when it has none, as
+// terminfo holds it: padding marks ($<5>) and all. For reading, not sending.
 std::string string_capability(const char* name);
+
+// A capability as it goes to the terminal: through tputs, so that its
+// padding is sent as the terminal needs it (or dropped, for one with flow
+// control) and never as the text of the mark.
+std::string padded(const std::string& capability);
+
+// string_capability(name), padded.
+std::string sendable_capability(const char* name);
 
 // Makes curses draw in the normal screen buffer, so that the last screen
 // stays visible after the program ends: smcup and rmcup are emptied, and the
@@ -33,11 +42,11 @@ std::string string_capability(const char* name);
 // the caller to send once curses has flushed its output.
 std::string keep_normal_screen_buffer();
 
-// The terminal's cup: the cursor to 1-based row, column. CUP - ECMA-48
+// The terminal's cup, padded: the cursor to 1-based row, column. CUP - ECMA-48
 // 8.3.21 on every terminal of today.
 std::string place_cursor_sequence(int row, int column);
 
-// The sequence that sets the cursor style n of DECSCUSR (2 steady block,
+// The sequence, padded, that sets the cursor style n of DECSCUSR (2 steady block,
 // 4 steady underline, 0 the terminal's default), empty when the terminal
 // does not take it.
 std::string cursor_style(int n);

@@ -104,6 +104,7 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, const 
     : fd_(fd),
       file_(file),
       curses_(curses),
+      modes_fd_(fcntl(fd, F_DUPFD_CLOEXEC, 0)),
       saved_(saved),
       utf8_(text.utf8),
       input_(fd, signal_fd, KeyDecoder(caps::terminal_key_table(), text.input_upper_half)) {
@@ -131,7 +132,7 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, const 
       depth_ = ColourDepth::Eight;
   }
   shapes_cursor_ = !caps::cursor_style(style_default).empty();
-  bell_ = caps::string_capability("bel");
+  bell_ = caps::sendable_capability("bel");
   if (bell_.empty()) bell_ = "\a";
   curs_set(0);
   // Out goes what newterm queued (smcup among it), then the way back to the
@@ -146,7 +147,9 @@ CursesTerminal::CursesTerminal(int fd, std::FILE* file, ::screen* curses, const 
 CursesTerminal::~CursesTerminal() {
   restore();
   delscreen(curses_);
+  terminal_signals::release_output();
   std::fclose(file_);
+  if (modes_fd_ >= 0) close(modes_fd_);
 }
 
 // Raw input: every key is bytes, none raises a signal (Ctrl+C is 3, Ctrl+Z
@@ -168,9 +171,12 @@ void CursesTerminal::set_raw_input() {
 }
 
 void CursesTerminal::arm_emergency_restore() {
-  std::string reset = caps::string_capability("sgr0") + caps::string_capability("cnorm");
+  std::string reset = caps::sendable_capability("sgr0") + caps::sendable_capability("cnorm");
   reset += caps::cursor_style(style_default) + "\r\n";
-  terminal_signals::arm_emergency_restore(fd_, saved_, reset);
+  termios program{};
+  if (tcgetattr(fd_, &program) != 0) program = saved_;
+  terminal_signals::arm_emergency_restore(fd_, modes_fd(), saved_, program, reset);
+  terminal_signals::bound_output(fd_);
 }
 
 bool CursesTerminal::too_small() const {
@@ -359,6 +365,9 @@ bool CursesTerminal::key_waiting() {
 
 void CursesTerminal::on_resize() {
   if (restored_) return;
+  // After a stop the shell may have changed the modes; curses' record of
+  // the program's own sets them again (the signal handler did already).
+  reset_prog_mode();
   winsize size{};
   if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);
@@ -379,6 +388,18 @@ void CursesTerminal::on_resize() {
 
 // --------------------------------------------------------------- restore
 
+// Waits a little for what was written to leave the terminal's queue, as
+// TCSADRAIN would, but not for ever: a line held by flow control, or a stop
+// signal, does not hold the way out.
+void CursesTerminal::drain_output() {
+  constexpr int most_rounds = 40;  // of 5 ms
+  for (int round = 0; round < most_rounds && !stop_signal_noted(); ++round) {
+    int queued = 0;
+    if (ioctl(modes_fd(), TIOCOUTQ, &queued) != 0 || queued == 0) return;
+    usleep(5000);
+  }
+}
+
 void CursesTerminal::restore() {
   if (restored_) return;
   restored_ = true;
@@ -387,9 +408,9 @@ void CursesTerminal::restore() {
   const int height = LINES;
   endwin();
   if (cursor_style_ != style_default) set_cursor_style(style_default);
-  // A second stop signal may interrupt the wait for the output to drain;
-  // the modes must come back all the same.
-  while (tcsetattr(fd_, TCSADRAIN, &saved_) != 0 && errno == EINTR) {
+  drain_output();
+  // Through the terminal itself, whatever its output has become.
+  while (tcsetattr(modes_fd(), TCSANOW, &saved_) != 0 && errno == EINTR) {
   }
   // The shell's prompt goes below the last screen, which stays visible.
   const PromptPlace prompt = shell_prompt_place(height, last_screen_);

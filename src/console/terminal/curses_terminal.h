@@ -61,6 +61,10 @@ class CursesTerminal : public Terminal {
   CursesTerminal(int fd, std::FILE* file, ::screen* curses, const TerminalText& text, const termios& saved,
                  int signal_fd);
   void set_raw_input();
+  void drain_output();
+  // The terminal for its modes: a copy of fd_ that stays the terminal when
+  // a stalled output is sent to /dev/null (or fd_ itself, without a copy).
+  int modes_fd() const { return modes_fd_ >= 0 ? modes_fd_ : fd_; }
   void arm_emergency_restore();
 
   bool too_small() const;
@@ -77,6 +81,7 @@ class CursesTerminal : public Terminal {
   int fd_;
   std::FILE* file_;
   ::screen* curses_;
+  int modes_fd_;
   termios saved_;
   bool utf8_;
   std::array<TerminalGlyph, 256> glyphs_{};  // what each code page 437 byte is drawn as

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "console/terminal/terminal_signals.h"
+#include "runtime/stop_signal.h"
 #include "console/terminal/utf8_probe.h"
 
 namespace trombal {
@@ -20,9 +21,17 @@ constexpr std::size_t most_discarded = 1 << 16;
 KeyInput::KeyInput(int fd, int signal_fd, KeyDecoder decoder)
     : fd_(fd), signal_fd_(signal_fd), decoder_(std::move(decoder)) {}
 
+// A stop signal is looked at before every key, not only when poll() wakes
+// for the signal pipe: keys typed ahead are decoded many at a time, and each
+// may cost a tone's wait, so a flood of them would hold the stop back.
+bool KeyInput::stopped() {
+  if (stop_signal_noted()) signalled_ = true;
+  return signalled_;
+}
+
 KeyEvent KeyInput::wait(const std::function<void()>& on_resize) {
   for (;;) {
-    if (signalled_) return KeyEvent::hang_up();
+    if (stopped()) return KeyEvent::hang_up();
     if (auto event = decoder_.next_event()) return *event;
     if (input_ended_) return KeyEvent::hang_up();
     int timeout_ms = -1;
@@ -40,11 +49,11 @@ KeyEvent KeyInput::wait(const std::function<void()>& on_resize) {
 }
 
 bool KeyInput::ready(const std::function<void()>& on_resize) {
-  if (!signalled_ && !decoder_.has_event() && !input_ended_) {
+  if (!stopped() && !decoder_.has_event() && !input_ended_) {
     pump(0, on_resize);
     time_out_if_due();
   }
-  return signalled_ || decoder_.has_event() || input_ended_;
+  return stopped() || decoder_.has_event() || input_ended_;
 }
 
 void KeyInput::discard() {
@@ -89,12 +98,12 @@ void KeyInput::pump(int timeout_ms, const std::function<void()>& on_resize) {
   if (signal_fd_ >= 0 && (fds[1].revents & POLLIN)) {
     char signals[64];
     const ssize_t n = read(signal_fd_, signals, sizeof signals);
-    bool resize = false;
+    bool redraw = false;
     for (ssize_t i = 0; i < n; ++i) {
       if (signals[i] == terminal_signals::hung_up) signalled_ = true;
-      if (signals[i] == terminal_signals::resized) resize = true;
+      if (signals[i] == terminal_signals::resized || signals[i] == terminal_signals::continued) redraw = true;
     }
-    if (resize && !signalled_ && on_resize) on_resize();
+    if (redraw && !signalled_ && on_resize) on_resize();
   }
   if (fds[0].revents != 0) read_input();
 }

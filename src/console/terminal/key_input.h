@@ -2,7 +2,7 @@
 // The key loop shared by the host terminal and the headless one: it waits in
 // poll() on the input and the signal pipe, feeds what it reads to the key
 // decoder, times the lone Esc, and turns end of input, hang-up and SIGTERM
-// into a HangUp that lasts.
+// into a HangUp that lasts; a stop signal goes before any key typed ahead.
 
 #include <chrono>
 #include <functional>
@@ -22,7 +22,8 @@ class KeyInput {
   KeyInput(int fd, int signal_fd, KeyDecoder decoder);
 
   // Waits, without spinning, for the next key event. `on_resize` runs when
-  // the window size changed meanwhile.
+  // the window size changed meanwhile, or the program went on after a stop:
+  // the whole window is to be drawn again.
   KeyEvent wait(const std::function<void()>& on_resize);
 
   // True when wait() would return at once.
@@ -44,6 +45,8 @@ class KeyInput {
  private:
   // One round of poll() with this timeout (-1: none) and what it brought.
   void pump(int timeout_ms, const std::function<void()>& on_resize);
+  // Whether a stop signal has come, by the pipe or the stop note.
+  bool stopped();
   void read_input();
   void end_of_input();
   // Decides a partial sequence whose wait for more is over.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,16 +27,52 @@ struct sigaction previous_fatal[sizeof fatal_signals / sizeof fatal_signals[0]];
 
 // Set once the terminal is restored, by either path.
 std::atomic<bool> restored{true};
-int emergency_fd = -1;
+int emergency_fd = -1;  // the terminal's output
+int modes_fd = -1;      // the terminal, for its modes, whatever its output became
 termios emergency_modes{};
+termios program_modes{};  // set back when the program goes on after a stop
 char emergency_reset[128];
 std::size_t emergency_reset_length = 0;
 
+// After a stop signal the terminal's output has this long to go through;
+// then it goes to /dev/null, so that a terminal that stopped reading cannot
+// hold the way out in a write (curses tries a write again when a signal
+// interrupts it).
+constexpr suseconds_t output_bound_us = 300'000;
+int bounded_fd = -1;
+int null_fd = -1;
+std::atomic<bool> output_bounded{false};
+std::atomic<bool> bound_started{false};
+
+void start_output_bound() {
+  if (!output_bounded.load() || bound_started.exchange(true)) return;
+  itimerval timer{};
+  timer.it_value.tv_usec = output_bound_us;
+  setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+// The signal interrupts the write under way, if any; the one curses tries
+// again then goes to /dev/null.
+void on_output_bound(int) {
+  if (output_bounded.exchange(false)) dup2(null_fd, bounded_fd);
+}
+
 void notify(int signal_number) {
   const int saved_errno = errno;
-  const bool resize = signal_number == SIGWINCH;
-  if (!resize) note_stop_signal();
-  const char byte = resize ? resized : hung_up;
+  char byte = hung_up;
+  if (signal_number == SIGWINCH) {
+    byte = resized;
+  } else if (signal_number == SIGCONT) {
+    // Whatever stopped the program (SIGSTOP has no handler to undo the
+    // modes first), the shell has had the terminal meanwhile and may have
+    // set its own modes: the program's come back at once, before any key
+    // typed now is echoed, and the key loop redraws the screen.
+    if (!restored.load()) tcsetattr(modes_fd, TCSANOW, &program_modes);
+    byte = continued;
+  } else {
+    note_stop_signal();
+    start_output_bound();
+  }
   // A full pipe already holds a wake-up; losing this byte loses nothing.
   [[maybe_unused]] ssize_t ignored = write(pipe_fds[1], &byte, 1);
   errno = saved_errno;
@@ -43,8 +80,10 @@ void notify(int signal_number) {
 
 void on_fatal_signal(int signal_number) {
   if (!restored.exchange(true)) {
+    // A terminal that stopped reading must not hold the dying program.
+    fcntl(emergency_fd, F_SETFL, fcntl(emergency_fd, F_GETFL) | O_NONBLOCK);
     [[maybe_unused]] ssize_t ignored = write(emergency_fd, emergency_reset, emergency_reset_length);
-    tcsetattr(emergency_fd, TCSANOW, &emergency_modes);
+    tcsetattr(modes_fd, TCSANOW, &emergency_modes);
   }
   // Hand the signal to whoever had it before (the default action, or a
   // sanitizer's report); it is raised again when this handler returns.
@@ -63,8 +102,11 @@ bool install_handlers() {
   // ends within a second whatever it was doing.
   action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, nullptr);
+  sigaction(SIGCONT, &action, nullptr);
   action.sa_flags = 0;
   for (int s : {SIGHUP, SIGTERM, SIGINT}) sigaction(s, &action, nullptr);
+  action.sa_handler = on_output_bound;
+  sigaction(SIGALRM, &action, nullptr);
 
   struct sigaction fatal {};
   fatal.sa_handler = on_fatal_signal;
@@ -81,15 +123,29 @@ int signal_pipe() {
   return installed ? pipe_fds[0] : -1;
 }
 
-void arm_emergency_restore(int fd, const termios& saved, std::string reset) {
+void arm_emergency_restore(int output_fd, int modes, const termios& saved, const termios& program,
+                           std::string reset) {
   restored = true;  // not armed while being filled in
-  emergency_fd = fd;
+  emergency_fd = output_fd;
+  modes_fd = modes;
   emergency_modes = saved;
+  program_modes = program;
   emergency_reset_length = std::min(reset.size(), sizeof emergency_reset);
   std::memcpy(emergency_reset, reset.data(), emergency_reset_length);
   restored = false;
 }
 
 void disarm_emergency_restore() { restored = true; }
+
+void bound_output(int fd) {
+  output_bounded = false;
+  if (null_fd < 0) null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null_fd < 0) return;
+  bounded_fd = fd;
+  output_bounded = true;
+  if (stop_signal_noted()) start_output_bound();
+}
+
+void release_output() { output_bounded = false; }
 
 }  // namespace trombal::terminal_signals
