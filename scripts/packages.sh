@@ -30,9 +30,10 @@ test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16
   wfrench hyphen-fr hunspell-fr-classical locales libc-l10n groff-base xterm xvfb xdotool espeak-ng)
 # The benchmarks of bench/run, beside the build packages: the terminal
 # harness, callgrind, /usr/bin/time, what the French-likeness table reads
-# and runs, and hyperfine for the batch figures.
+# and runs, hyperfine for the batch figures, and the French and English
+# lists and patterns that the matched pseudowords are measured with.
 bench_packages=(libbenchmark-dev libgtest-dev libvterm-dev valgrind time wfrench pwgen apg
-  hyperfine python3)
+  hyperfine python3 hyphen-fr wamerican hyphen-en-us)
 # What scripts/package needs beyond the build, and what checks the package.
 package_packages=(debhelper dpkg-dev)
 package_check_packages=(lintian desktop-file-utils man-db)

@@ -12,6 +12,7 @@
 #include "cli/batch.h"
 #include "cli/failure.h"
 #include "cli/help.h"
+#include "cli/like_batch.h"
 #include "cli/locale_text.h"
 #include "cli/options.h"
 #include "cli/spoken_words.h"
@@ -97,11 +98,15 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
     return {true, 0, options->syllable_file};
   }
   const bool utf8 = adopt_user_locale();
+  int status = 0;
   try {
     if (options->action == Action::Help) {
       print(help_text(), utf8);
     } else if (options->action == Action::Version) {
       print(version_text(), utf8);
+    } else if (options->action == Action::Like) {
+      change_directories(options->directories);
+      status = run_like(*options, utf8);
     } else {
       change_directories(options->directories);
       run_words(*options, utf8, [&](std::string_view warning) { report(warning, utf8); });
@@ -111,7 +116,7 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
     report(failure.message, utf8);
     return {false, failure.status};
   }
-  return {false, 0};
+  return {false, status};
 }
 
 }  // namespace trombal::cli

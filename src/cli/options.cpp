@@ -4,10 +4,13 @@
 
 #include <getopt.h>
 
+#include <charconv>
 #include <limits>
 #include <string_view>
 
 #include "cli/failure.h"
+#include "words/segments.h"
+#include "words/word_list.h"
 
 namespace trombal::cli {
 namespace {
@@ -21,6 +24,10 @@ enum : int {
   letters_option,
   separator_option,
   format_option,
+  like_option,
+  like_file_option,
+  patterns_option,
+  keep_option,
   ipa_option,
   speak_option,
   voice_option,
@@ -41,6 +48,10 @@ constexpr option long_options[] = {
     {"letters", required_argument, nullptr, letters_option},
     {"separator", required_argument, nullptr, separator_option},
     {"format", required_argument, nullptr, format_option},
+    {"like", required_argument, nullptr, like_option},
+    {"like-file", required_argument, nullptr, like_file_option},
+    {"patterns", required_argument, nullptr, patterns_option},
+    {"keep", required_argument, nullptr, keep_option},
     {"ipa", no_argument, nullptr, ipa_option},
     {"speak", no_argument, nullptr, speak_option},
     {"voice", required_argument, nullptr, voice_option},
@@ -107,6 +118,28 @@ std::optional<OutputFormat> output_format(std::string_view text) {
   return std::nullopt;
 }
 
+// A share from 0 to below 1: a decimal number ("0.5", "0,5") or a fraction
+// ("2/3").
+std::optional<double> share_value(std::string_view text) {
+  auto number = [](std::string_view digits) -> std::optional<double> {
+    std::string plain(digits);
+    for (char& c : plain)
+      if (c == ',') c = '.';
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (plain.empty() || error != std::errc{} || end != plain.data() + plain.size() || !(value >= 0)) return std::nullopt;
+    return value;
+  };
+  const std::size_t slash = text.find('/');
+  auto value = number(text.substr(0, slash));
+  if (value && slash != std::string_view::npos) {
+    const auto divisor = number(text.substr(slash + 1));
+    value = divisor && *divisor > 0 ? std::optional(*value / *divisor) : std::nullopt;
+  }
+  if (!value || *value >= 1) return std::nullopt;
+  return value;
+}
+
 // The option as the user typed it, for messages: "-x", or "--name" without
 // any "=value".
 std::string typed_option(std::string_view element, int letter) {
@@ -156,12 +189,20 @@ class Getopt {
 ParsedOptions parse_options(std::span<const std::string> arguments) {
   Options options;
   bool words = false;
-  std::string needs_words;  // the first option typed that only goes with -n
+  bool counted = false;
+  std::string needs_words;  // the first option typed that only goes with -n (or --like)
+  std::string not_like;     // the first option typed that does not go with --like
+  std::string needs_like;   // the first option typed that only goes with --like
   bool voice_given = false;
   Getopt getopt(arguments);
-  // Notes the first option typed that only goes with -n.
-  const auto batch_only = [&](std::string_view typed) {
+  // Notes the first option typed that only goes with -n; `like`: it goes
+  // with --like too.
+  const auto batch_only = [&](std::string_view typed, bool like = false) {
     if (needs_words.empty()) needs_words = typed;
+    if (!like && not_like.empty()) not_like = typed;
+  };
+  const auto like_only = [&](std::string_view typed) {
+    if (needs_like.empty()) needs_like = typed;
   };
   for (int letter; (letter = getopt.next()) != -1;) {
     const std::string value = optarg ? optarg : "";
@@ -192,7 +233,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
         break;
       case word_list_option:
         options.word_list = value;
-        batch_only("--word-list");
+        batch_only("--word-list", true);
         break;
       case letters_option: {
         const auto range = letter_range(value);
@@ -218,7 +259,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
         if (!format)
           return UsageError{"format inconnu " + in_quotes(value) + " : plain, csv ou tsv"};
         options.format = *format;
-        batch_only("--format");
+        batch_only("--format", true);
         break;
       }
       case 'n': {
@@ -227,7 +268,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
           return UsageError{"nombre de mots incorrect " + in_quotes(value) +
                             " : un entier à partir de 1 est attendu"};
         options.count = *count;
-        words = true;
+        words = counted = true;
         break;
       }
       case 's': {
@@ -245,18 +286,44 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
           return UsageError{"graine incorrecte " + in_quotes(value) +
                             " : un entier de 0 à 18446744073709551615 est attendu"};
         options.seed = *seed;
-        batch_only("--seed");
+        batch_only("--seed", true);
         break;
       }
       case 'f':
         options.syllable_file = value;
+        if (not_like.empty()) not_like = typed_option(getopt.last(), letter);
         break;
+      case like_option:
+        if (value.empty()) return UsageError{"mot de référence vide : --like attend un mot"};
+        if (!words::fold_word(words::lowered_spelling(value)))
+          return UsageError{"mot de référence incorrect " + in_quotes(value) + " : des lettres seulement sont attendues"};
+        options.like.push_back(value);
+        break;
+      case like_file_option:
+        if (value.empty()) return UsageError{"l'option « --like-file » demande un nom non vide"};
+        options.like_file = value;
+        break;
+      case patterns_option:
+        if (value.empty()) return UsageError{"l'option « --patterns » demande un nom non vide"};
+        options.patterns = value;
+        like_only("--patterns");
+        break;
+      case keep_option: {
+        const auto keep = share_value(value);
+        if (!keep)
+          return UsageError{"part gardée incorrecte " + in_quotes(value) +
+                            " : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3"};
+        options.keep = *keep;
+        like_only("--keep");
+        break;
+      }
       case ipa_option:
         options.ipa = true;
         batch_only("--ipa");
         break;
       case speak_option:
         options.speak = true;
+        if (not_like.empty()) not_like = "--speak";
         break;
       case voice_option:
         if (value.empty()) return UsageError{"nom de voix vide pour l'option « --voice »"};
@@ -277,8 +344,19 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
   }
   if (const auto operands = getopt.operands(); !operands.empty())
     return UsageError{"argument en trop " + in_quotes(operands.front())};
+  if (!options.like.empty() || !options.like_file.empty()) {
+    if (!not_like.empty()) return UsageError{"l'option " + in_quotes(not_like) + " ne sert pas avec --like"};
+    if (!counted) options.count = default_like_count;
+    if (options.count > most_like_count)
+      return UsageError{"nombre de pseudomots incorrect " + in_quotes(std::to_string(options.count)) +
+                        " : avec --like, de 1 à " + std::to_string(most_like_count) + " par mot"};
+    options.action = Action::Like;
+    return options;
+  }
   if (!words && !needs_words.empty())
     return UsageError{"l'option " + in_quotes(needs_words) + " ne sert qu'avec -n"};
+  if (!needs_like.empty())
+    return UsageError{"l'option " + in_quotes(needs_like) + " ne sert qu'avec --like"};
   if (voice_given && !options.ipa && !options.speak)
     return UsageError{"l'option « --voice » ne sert qu'avec --ipa ou --speak"};
   // Tab-separated values have no quoting: a tab in a cell would shift the

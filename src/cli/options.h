@@ -14,6 +14,7 @@ namespace trombal::cli {
 enum class Action {
   Game,     // no option but -C (and --speak): the game itself
   Words,    // -n: words on standard output
+  Like,     // --like, --like-file: pseudowords matched to given words
   Help,     // -h, --help
   Version,  // -V, --version
 };
@@ -25,6 +26,10 @@ struct SyllableRange {
   int max = 3;
   bool operator==(const SyllableRange&) const = default;
 };
+
+// Pseudowords per reference word with --like: by default, and at most.
+inline constexpr std::uint64_t default_like_count = 10;
+inline constexpr std::uint64_t most_like_count = 10000;
 
 inline constexpr int fewest_syllables = 1;
 inline constexpr int most_syllables = 10;
@@ -65,6 +70,10 @@ struct Options {
   std::string word_list;                 // --word-list; empty: the system's French list
   std::string separator;                 // --separator, -y: between the syllables shown
   OutputFormat format = OutputFormat::Plain;  // --format
+  std::vector<std::string> like;         // --like, each a reference word
+  std::string like_file;                 // --like-file: more of them, one a line
+  std::string patterns;                  // --patterns; empty: the default French ones
+  std::optional<double> keep;            // --keep: the share of segments kept
   bool ipa = false;                      // --ipa: each word's pronunciation beside it
   bool speak = false;                    // --speak: each word said aloud (in the game too)
   std::string voice = "fr";              // --voice: espeak-ng's voice for both

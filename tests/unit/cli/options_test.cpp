@@ -47,6 +47,26 @@ Options words(std::uint64_t count, SyllableRange range = {}, std::optional<std::
   return options;
 }
 
+Options like(std::vector<std::string> words, std::uint64_t count = 10, std::optional<double> keep = {},
+             OutputFormat format = OutputFormat::Plain) {
+  Options options;
+  options.action = Action::Like;
+  options.like = std::move(words);
+  options.count = count;
+  options.keep = keep;
+  options.format = format;
+  return options;
+}
+
+Options with(Options options, std::string like_file, std::string patterns, std::string word_list,
+             std::optional<std::uint64_t> seed) {
+  options.like_file = std::move(like_file);
+  options.patterns = std::move(patterns);
+  options.word_list = std::move(word_list);
+  options.seed = seed;
+  return options;
+}
+
 Options spoken(Options options, bool ipa, bool speak, std::string voice = "fr") {
   options.ipa = ipa;
   options.speak = speak;
@@ -104,6 +124,16 @@ const OptionsCase cases[] = {
     {"EverythingInAnyOrder", {"-s2-3", "-C", "d", "--seed=9", "-n", "3", "-f", "f"},
      words(3, {2, 3}, 9, "f", {"d"})},
     {"DashDashEndsOptions", {"-n", "1", "--"}, words(1)},
+    // Pseudowords like given words.
+    {"Like", {"--like=maison"}, like({"maison"})},
+    {"LikeTwiceWithCount", {"--like", "maison", "-n", "5", "--like=Été"}, like({"maison", "Été"}, 5)},
+    {"LikeKeepDecimal", {"--like=mot", "--keep=0.5"}, like({"mot"}, 10, 0.5)},
+    {"LikeKeepComma", {"--like=mot", "--keep=0,25"}, like({"mot"}, 10, 0.25)},
+    {"LikeKeepFraction", {"--like=mot", "--keep=1/3"}, like({"mot"}, 10, 1.0 / 3.0)},
+    {"LikeKeepZero", {"--like=mot", "--keep=0"}, like({"mot"}, 10, 0.0)},
+    {"LikeFormat", {"--like=mot", "--format=tsv"}, like({"mot"}, 10, {}, OutputFormat::Tsv)},
+    {"LikeFileAndSources", {"--like-file=refs", "--patterns=p.dic", "--word-list=w", "--seed=4"},
+     with(like({}), "refs", "p.dic", "w", 4)},
     // Choosing, showing and measuring the words.
     {"Unique", {"-n1", "-u"}, one_word_with([](Options& o) { o.filters.unique = true; })},
     {"UniqueLong", {"--unique", "-n1"}, one_word_with([](Options& o) { o.filters.unique = true; })},
@@ -125,6 +155,17 @@ const OptionsCase cases[] = {
        o.format = OutputFormat::Csv;
      })},
     // Usage errors.
+    {"KeepNegative", {"--like=mot", "--keep=-0.1"},
+     error("part gardée incorrecte « -0.1 » : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3")},
+    {"KeepOverZero", {"--like=mot", "--keep=2/0"},
+     error("part gardée incorrecte « 2/0 » : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3")},
+    {"KeepNotANumber", {"--like=mot", "--keep=nan"},
+     error("part gardée incorrecte « nan » : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3")},
+    {"KeepWithoutLike", {"-n", "3", "--keep=0.5"}, error("l'option « --keep » ne sert qu'avec --like")},
+    {"LikeWithSyllables", {"--like=mot", "--syllables=2"}, error("l'option « -s » ne sert pas avec --like")},
+    {"LikeWithUnique", {"--like=mot", "-u"}, error("l'option « -u » ne sert pas avec --like")},
+    {"LikeOfAHyphenatedWord", {"--like=porte-clé"},
+     error("mot de référence incorrect « porte-clé » : des lettres seulement sont attendues")},
     {"UnknownShort", {"-x"}, error("option inconnue « -x »")},
     {"UnknownLong", {"--bogus=3"}, error("option inconnue ou ambiguë « --bogus »")},
     {"AmbiguousLong", {"--s", "3"}, error("option inconnue ou ambiguë « --s »")},

@@ -1,0 +1,174 @@
+// Matched pseudowords (--like) measured on reference words that the
+// syllable builder holds out of the French list: how close the pseudowords
+// come to their references, and what the matching costs.
+//   like_matching --words FILE --patterns FILE [--references 500] [--count 10]
+//                 [--seed 1] [--threads 8] [--samples 3] [--lexicon FILE]
+// --lexicon measures against another list (a small one, to time the
+// drawing apart from the neighbour search, whose cost is reported alone).
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/seeded_draws.h"
+#include "words/matched_pseudowords.h"
+#include "words/word_lists.h"
+
+using namespace trombal::words;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+struct Outcome {
+  MatchResult match;
+  double seconds = 0;
+  int resyllabified_equal = 0;  // pseudowords that the patterns cut into as many syllables
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string words_path = "/usr/share/dict/french", patterns = "/usr/share/hyphen/hyph_fr.dic", lexicon_path;
+  std::size_t reference_count = 500, threads = 8, samples = 3;
+  int count = 10;
+  int candidates = MatchSettings{}.candidates_per_pseudoword, measured_per = MatchSettings{}.measured_per_pseudoword;
+  std::uint64_t seed = 1;
+  for (int k = 1; k + 1 < argc; k += 2) {
+    const std::string option = argv[k], value = argv[k + 1];
+    if (option == "--words") words_path = value;
+    else if (option == "--patterns") patterns = value;
+    else if (option == "--references") reference_count = std::stoul(value);
+    else if (option == "--count") count = std::stoi(value);
+    else if (option == "--seed") seed = std::stoull(value);
+    else if (option == "--threads") threads = std::stoul(value);
+    else if (option == "--samples") samples = std::stoul(value);
+    else if (option == "--lexicon") lexicon_path = value;
+    else if (option == "--candidates") candidates = std::stoi(value);
+    else if (option == "--measured") measured_per = std::stoi(value);
+    else {
+      std::fprintf(stderr, "like_matching: unknown option %s\n", option.c_str());
+      return 2;
+    }
+  }
+
+  // The loading, step by step, as the program does it.
+  auto start = Clock::now();
+  const Lexicon lexicon(WordList::read(lexicon_path.empty() ? words_path : lexicon_path));
+  const double lexicon_seconds = seconds_since(start);
+  start = Clock::now();
+  const std::vector<DictionaryWord> dictionary = read_word_list(words_path);
+  std::vector<std::string> spellings;
+  for (const DictionaryWord& word : dictionary) spellings.push_back(word.spelling);
+  const SegmentInventory inventory(spellings, patterns);
+  const double inventory_seconds = seconds_since(start);
+
+  // References: spellings of the held-out half, drawn with the seed, each
+  // folded form once.
+  std::vector<std::string> held_out;
+  std::vector<std::string> folded_seen;
+  for (const DictionaryWord& word : dictionary)
+    if (is_held_out(word.folded)) held_out.push_back(word.spelling);
+  trombal::cli::SeededDraws draws(seed);
+  for (std::size_t k = 0; k < held_out.size() && k < reference_count; ++k)
+    std::swap(held_out[k], held_out[k + draws.below(static_cast<std::uint32_t>(held_out.size() - k))]);
+  held_out.resize(std::min(held_out.size(), reference_count));
+
+  MatchSettings settings;
+  settings.count = count;
+  settings.candidates_per_pseudoword = candidates;
+  settings.measured_per_pseudoword = measured_per;
+  settings.time_limit = std::chrono::milliseconds(60000);  // the bench measures, it does not cut
+  std::vector<Outcome> outcomes(held_out.size());
+  std::atomic<std::size_t> next{0};
+  start = Clock::now();
+  {
+    std::vector<std::jthread> workers;
+    for (std::size_t t = 0; t < threads; ++t)
+      workers.emplace_back([&] {
+        const Hyphenator hyphenator(patterns);
+        for (std::size_t k; (k = next++) < held_out.size();) {
+          trombal::cli::SeededDraws own(seed * 1000003 + k);
+          const auto begun = Clock::now();
+          outcomes[k].match = match_pseudowords(held_out[k], lexicon, inventory, hyphenator, settings,
+                                                [&](std::uint32_t bound) { return own.below(bound); });
+          outcomes[k].seconds = seconds_since(begun);
+          for (const MatchedPseudoword& p : outcomes[k].match.pseudowords)
+            if (hyphenator.cut(p.word()).size() == p.syllables.size()) ++outcomes[k].resyllabified_equal;
+        }
+      });
+  }
+  const double matching_seconds = seconds_since(start);
+
+  // The cost of one word's measures, alone, on the pseudowords found.
+  std::vector<std::string> measured;
+  for (const Outcome& o : outcomes)
+    for (const MatchedPseudoword& p : o.match.pseudowords)
+      if (measured.size() < 200) measured.push_back(p.word());
+  start = Clock::now();
+  double sink = 0;
+  for (const std::string& word : measured) sink += lexicon.measure(word).old20;
+  const double measure_seconds = measured.empty() ? 0 : seconds_since(start) / static_cast<double>(measured.size());
+
+  std::size_t served = 0, items = 0, real = 0, letters_equal = 0, syllables_equal = 0, resyllabified = 0;
+  double bits_gap = 0, old20_gap = 0, changed = 0, segments_total = 0;
+  std::vector<double> times;
+  for (const Outcome& o : outcomes) {
+    const MatchResult& m = o.match;
+    if (m.pseudowords.size() == static_cast<std::size_t>(count)) ++served;
+    times.push_back(o.seconds);
+    resyllabified += static_cast<std::size_t>(o.resyllabified_equal);
+    for (const MatchedPseudoword& p : m.pseudowords) {
+      ++items;
+      const std::string word = p.word();
+      if (lexicon.list().contains(word)) ++real;
+      if (word.size() == m.folded.size()) ++letters_equal;
+      if (p.syllables.size() == m.syllables.size()) ++syllables_equal;
+      bits_gap += std::abs(p.measures.bits_per_letter - m.measures.bits_per_letter);
+      old20_gap += std::abs(p.measures.old20 - m.measures.old20);
+      changed += p.changed_segments;
+      int segments = 0;
+      for (const std::string& s : m.syllables)
+        for (const Segment& g : split_syllable(s)) segments += g.text.empty() ? 0 : 1;
+      segments_total += segments;
+    }
+  }
+  std::sort(times.begin(), times.end());
+  const double n = static_cast<double>(std::max<std::size_t>(items, 1));
+  std::printf("references            %zu held-out words, N = %d, seed %llu, %zu threads, %d candidates and %d measured a pseudoword\n",
+              held_out.size(), count, static_cast<unsigned long long>(seed), threads, candidates, measured_per);
+  std::printf("served with N         %zu (%.1f %%)\n", served, 100.0 * served / std::max<std::size_t>(held_out.size(), 1));
+  std::printf("pseudowords           %zu\n", items);
+  std::printf("real words            %zu (%.2f %%)\n", real, 100.0 * real / n);
+  std::printf("letters equal         %.2f %%\n", 100.0 * letters_equal / n);
+  std::printf("syllables equal       %.2f %% (cut again by the patterns: %.2f %%)\n", 100.0 * syllables_equal / n,
+              100.0 * resyllabified / n);
+  std::printf("segments kept         %.3f of the non-empty segments\n", 1.0 - changed / std::max(segments_total, 1.0));
+  std::printf("mean |ecart_bits|     %.3f bits per letter\n", bits_gap / n);
+  std::printf("mean |ecart_old20|    %.3f\n", old20_gap / n);
+  if (!lexicon_path.empty()) std::printf("measured against      %s (%zu words)\n", lexicon_path.c_str(), lexicon.list().size());
+  std::printf("loading               list and measures %.3f s, segment inventory %.3f s (%zu words cut)\n",
+              lexicon_seconds, inventory_seconds, inventory.words());
+  std::printf("matching              %.2f s in all; per reference median %.3f s, max %.3f s\n", matching_seconds,
+              times.empty() ? 0 : times[times.size() / 2], times.empty() ? 0 : times.back());
+  std::printf("one word's measures   %.2f ms (ned1 and OLD20 over the list, %g)\n", measure_seconds * 1000,
+              sink > 0 ? 1.0 : 0.0);
+  std::printf("samples\n");
+  for (std::size_t k = 0; k < outcomes.size() && k < samples; ++k) {
+    const MatchResult& m = outcomes[k].match;
+    std::printf("  %s (old20 %.2f, bits %.2f):", held_out[k].c_str(), m.measures.old20, m.measures.bits_per_letter);
+    for (const MatchedPseudoword& p : m.pseudowords) std::printf(" %s", p.word().c_str());
+    std::printf("\n");
+  }
+  return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// --like and --like-file: for each reference word, pseudowords that keep
+// its shape and most of its segments, measured against the word list.
+
+#include "cli/options.h"
+
+namespace trombal::cli {
+
+// The default hyphenation patterns, and the Debian package that holds them.
+inline constexpr const char* default_patterns = "/usr/share/hyphen/hyph_fr.dic";
+inline constexpr const char* patterns_package = "hyphen-fr";
+
+// Writes the pseudowords, reporting each reference that got fewer than
+// asked on standard error; returns 1 when one did, else 0. Throws
+// CommandFailure when the patterns, the word list or the file of references
+// cannot be read, or ReaderGone once standard output's reader has gone.
+int run_like(const Options& options, bool utf8);
+
+}  // namespace trombal::cli

@@ -1,0 +1,68 @@
+#pragma once
+// Pseudowords matched to a reference word: the reference's segments, about
+// two thirds of them kept, the others replaced by segments that the word
+// list shows at the same place, every neighbouring pair of segments one the
+// list shows too; never a real word, ranked by how close their measures are
+// to the reference's.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "words/hyphenator.h"
+#include "words/segment_inventory.h"
+#include "words/word_measures.h"
+
+namespace trombal::words {
+
+struct MatchSettings {
+  double keep = 2.0 / 3.0;  // the share of the reference's segments kept, 0 <= keep < 1
+  int count = 10;           // how many pseudowords are asked for
+  // The search's bound: the candidates drawn at most, and the time, whichever
+  // comes first (the time only guards a slow machine: the draws alone give
+  // the same candidates on every run).
+  std::chrono::milliseconds time_limit{1000};
+  // The candidates gathered for each pseudoword asked, and of them the
+  // closest by bits per letter, so many for each pseudoword asked, whose
+  // neighbours are measured (the costly step) before the final ranking.
+  int candidates_per_pseudoword = 100;
+  int measured_per_pseudoword = 5;
+};
+
+// The longest reference taken, in letters (libhyphen's own limit is 100
+// bytes).
+inline constexpr std::size_t longest_reference = 40;
+
+struct MatchedPseudoword {
+  std::vector<std::string> syllables;  // folded, a-z
+  int changed_segments = 0;
+  WordMeasures measures;
+  std::string word() const;
+};
+
+struct MatchResult {
+  std::string folded;                  // the reference, folded
+  std::vector<std::string> syllables;  // the reference's, folded
+  WordMeasures measures;               // the reference's
+  std::vector<MatchedPseudoword> pseudowords;  // the closest first
+  // Why there are fewer pseudowords than asked (French, for the user);
+  // empty when there are as many.
+  std::string shortfall;
+};
+
+// A number from 0 to bound - 1 (bound >= 1), from a seeded generator.
+using DrawBelow = std::function<std::uint32_t(std::uint32_t)>;
+
+// The pseudowords like `reference` (UTF-8, any letter case), drawn with
+// `below`.
+MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon, const SegmentInventory& inventory,
+                              const Hyphenator& hyphenator, const MatchSettings& settings, const DrawBelow& below);
+
+// How many of a reference's `segments` (non-empty ones) are changed: those
+// that `keep` leaves, rounded, and at least one.
+int segments_to_change(int segments, double keep);
+
+}  // namespace trombal::words

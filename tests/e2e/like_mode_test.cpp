@@ -1,0 +1,190 @@
+// --like and --like-file through the real program, as a filter: pseudowords
+// matched to reference words, against a small word list drawn from the
+// French one (wfrench) and the French patterns (hyphen-fr).
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "piped_run.h"
+#include "support/temp_directory.h"
+
+namespace trombal::e2e {
+namespace {
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+class LikeMode : public ::testing::Test {
+ protected:
+  LikeMode() {
+    // Every 150th word of the French list: some two thousand words, enough
+    // segments to draw from and cheap to measure against.
+    std::ifstream french("/usr/share/dict/french");
+    std::string word, small;
+    for (int line = 0; std::getline(french, word); ++line) {
+      if (line % 150 == 0) small += word + "\n";
+      if (word == "maison" || word == "chapeau") small += word + "\n";
+      if (word == "maisons" || word == "chapeaux" || word == "raison") small += word + "\n";  // never drawn
+    }
+    directory_.write("mots.txt", small);
+    for (const std::string& w : split(small, '\n')) listed_.insert(w);
+  }
+  PipedResult run(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), TROMBAL_BINARY);
+    PipedOptions options;
+    options.directory = directory_.path().string();
+    return run_piped(arguments, options);
+  }
+  testing::TempDirectory directory_;
+  std::set<std::string> listed_;
+};
+
+TEST_F(LikeMode, CsvRowsMatchedAndMeasuredForEachReference) {
+  const PipedResult result =
+      run({"--like=maison", "--like=Chapeau", "-n", "5", "--format=csv", "--seed=3", "--word-list=mots.txt"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::string> lines = split(result.out, '\n');
+  ASSERT_EQ(lines.size(), 11u) << result.out;
+  EXPECT_EQ(lines[0],
+            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,reference,"
+            "segments_changes,ecart_old20,ecart_bits\r");
+  std::set<std::string> words;
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    ASSERT_TRUE(lines[k].ends_with("\r"));
+    const std::vector<std::string> f = split(lines[k].substr(0, lines[k].size() - 1), ',');
+    ASSERT_EQ(f.size(), 12u) << lines[k];
+    const bool first = k <= 5;
+    EXPECT_EQ(f[8], first ? "maison" : "Chapeau");
+    EXPECT_EQ(f[3], first ? "6" : "7") << lines[k];          // letters
+    EXPECT_EQ(f[2], "2") << lines[k];                         // syllables, as mai-son and cha-peau
+    EXPECT_EQ(split(f[1], '-').size(), 2u) << lines[k];
+    EXPECT_EQ(f[4], "0");
+    EXPECT_FALSE(listed_.contains(f[0])) << f[0] << " is a real word";
+    EXPECT_TRUE(words.insert(f[0]).second) << f[0] << " twice";
+    EXPECT_EQ(f[9], first ? "2" : "1") << lines[k];  // of 5 and 4 segments, a third changed, rounded
+  }
+  // Plain: the reference, a tab, the pseudoword; the same ones.
+  const PipedResult plain = run({"--like=maison", "--like=Chapeau", "-n", "5", "--seed=3", "--word-list=mots.txt"});
+  const std::vector<std::string> rows = split(plain.out, '\n');
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[0], "maison\t" + split(lines[1], ',')[0]);
+  EXPECT_EQ(rows[9], "Chapeau\t" + split(lines[10], ',')[0]);
+  // TSV: the same columns between tabs.
+  const PipedResult tsv = run({"--like=maison", "-n", "1", "--format=tsv", "--word-list=mots.txt"});
+  EXPECT_TRUE(tsv.out.starts_with("mot\tsyllabes\tnb_syllabes\t")) << tsv.out;
+  EXPECT_EQ(split(split(tsv.out, '\n')[1], '\t').size(), 12u);
+}
+
+TEST_F(LikeMode, TheSameSeedGivesTheSameOutput) {
+  auto run_with = [&](const char* seed) {
+    return run({"--like=maison", "--like=tartine", "-n", "3", "--seed", seed, "--keep=0.5", "--word-list=mots.txt"});
+  };
+  const PipedResult first = run_with("11");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(run_with("11").out, first.out);
+  std::set<std::string> outputs{first.out};
+  for (const char* seed : {"12", "13", "14"}) outputs.insert(run_with(seed).out);
+  EXPECT_GT(outputs.size(), 1u);
+}
+
+TEST_F(LikeMode, AWordThatCannotBeMatchedIsReportedAndTheOthersServed) {
+  directory_.write("refs.txt", "# items\n\nmaison\na\n" + std::string(100000, 'a') + "\n  chapeau \n12\n");
+  const PipedResult result = run({"--like-file=refs.txt", "-n", "2", "--word-list=mots.txt"});
+  EXPECT_EQ(result.status, 1);
+  const std::vector<std::string> rows = split(result.out, '\n');
+  ASSERT_EQ(rows.size(), 4u) << result.out;
+  EXPECT_TRUE(rows[0].starts_with("maison\t"));
+  EXPECT_TRUE(rows[3].starts_with("chapeau\t"));
+  EXPECT_EQ(result.err,
+            "trombal: ligne 4 de « refs.txt » : « a » : trop court : il faut au moins deux segments (attaque, noyau "
+            "ou coda)\n"
+            "trombal: ligne 5 de « refs.txt » : « " + std::string(30, 'a') +
+                "… » : mot trop long (100000 octets) : 40 lettres au plus\n"
+                "trombal: ligne 7 de « refs.txt » : « 12 » : ce n'est pas un mot : des lettres seulement sont "
+                "attendues\n");
+  EXPECT_LT(result.took, 10s);
+}
+
+struct Refusal {
+  std::string name;
+  std::vector<std::string> arguments;
+  int status;
+  std::string message;  // the whole of standard error
+};
+
+std::ostream& operator<<(std::ostream& out, const Refusal& r) { return out << r.name; }
+
+class LikeRefused : public LikeMode, public ::testing::WithParamInterface<Refusal> {
+ protected:
+  LikeRefused() {
+    std::filesystem::create_directories(directory_.path() / "dossier");
+    directory_.write("vide.txt", "# rien\n\n");
+    mkfifo((directory_.path() / "fifo").c_str(), 0600);
+  }
+};
+
+TEST_P(LikeRefused, WithOneLineAndItsStatus) {
+  const PipedResult result = run(GetParam().arguments);
+  EXPECT_EQ(result.err, GetParam().message);
+  EXPECT_EQ(result.status, GetParam().status);
+  EXPECT_EQ(result.out, "");
+}
+
+const std::string hint = " (voir « trombal --help »)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LikeRefused,
+    ::testing::Values(
+        Refusal{"EmptyWord", {"--like="}, 2, "trombal: mot de référence vide : --like attend un mot" + hint},
+        Refusal{"Digits", {"--like=1234"}, 2,
+                "trombal: mot de référence incorrect « 1234 » : des lettres seulement sont attendues" + hint},
+        Refusal{"Punctuation", {"--like=l'eau"}, 2,
+                "trombal: mot de référence incorrect « l'eau » : des lettres seulement sont attendues" + hint},
+        Refusal{"KeepTooLarge", {"--like=maison", "--keep=1.5"}, 2,
+                "trombal: part gardée incorrecte « 1.5 » : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou "
+                "2/3" + hint},
+        Refusal{"KeepOne", {"--like=maison", "--keep=1"}, 2,
+                "trombal: part gardée incorrecte « 1 » : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3" +
+                    hint},
+        Refusal{"Syllables", {"--like=maison", "-s", "2"}, 2, "trombal: l'option « -s » ne sert pas avec --like" + hint},
+        Refusal{"SyllableFile", {"--syllable-file=x", "--like=maison"}, 2,
+                "trombal: l'option « --syllable-file » ne sert pas avec --like" + hint},
+        Refusal{"PatternsWithoutLike", {"--patterns=x"}, 2, "trombal: l'option « --patterns » ne sert qu'avec --like" + hint},
+        Refusal{"TooMany", {"--like=maison", "-n", "10001"}, 2,
+                "trombal: nombre de pseudomots incorrect « 10001 » : avec --like, de 1 à 10000 par mot" + hint},
+        Refusal{"UnknownFormat", {"--like=maison", "--format=xml"}, 2,
+                "trombal: format inconnu « xml » : plain, csv ou tsv" + hint},
+        Refusal{"MissingPatterns", {"--like=maison", "--patterns=absent.dic", "--word-list=mots.txt"}, 1,
+                "trombal: impossible de lire les motifs de césure « absent.dic » : No such file or directory\n"},
+        Refusal{"FifoPatterns", {"--like=maison", "--patterns=fifo", "--word-list=mots.txt"}, 1,
+                "trombal: impossible de lire les motifs de césure « fifo » : ce n'est pas un fichier ordinaire\n"},
+        Refusal{"MissingWordList", {"--like=maison", "--word-list=absent.txt"}, 1,
+                "trombal: impossible de lire la liste de mots « absent.txt » : No such file or directory\n"},
+        Refusal{"FifoWordList", {"--like=maison", "--word-list=fifo"}, 1,
+                "trombal: impossible de lire la liste de mots « fifo » : ce n'est pas un fichier ordinaire\n"},
+        Refusal{"MissingReferences", {"--like-file=absent.txt"}, 1,
+                "trombal: impossible de lire le fichier de mots de référence « absent.txt » : No such file or "
+                "directory\n"},
+        Refusal{"DirectoryOfReferences", {"--like-file=dossier"}, 1,
+                "trombal: impossible de lire le fichier de mots de référence « dossier » : Is a directory\n"},
+        Refusal{"FifoOfReferences", {"--like-file=fifo"}, 1,
+                "trombal: impossible de lire le fichier de mots de référence « fifo » : ce n'est pas un fichier "
+                "ordinaire\n"},
+        Refusal{"NoReference", {"--like-file=vide.txt"}, 1, "trombal: aucun mot de référence dans « vide.txt »\n"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace trombal::e2e
