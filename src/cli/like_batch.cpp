@@ -16,12 +16,14 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cli/data_file.h"
 #include "cli/failure.h"
 #include "cli/locale_text.h"
 #include "cli/reference_words.h"
 #include "cli/seeded_draws.h"
+#include "cli/spoken_words.h"
 #include "cli/table_writer.h"
 #include "cli/word_columns.h"
 #include "cli/word_list_files.h"
@@ -52,7 +54,7 @@ struct LikeRow {
 
 const WordRow& word_part(const LikeRow& row) { return row.word; }
 
-std::vector<Column<LikeRow>> like_columns() {
+std::vector<Column<LikeRow>> like_columns(bool with_ipa) {
   std::vector<Column<LikeRow>> columns = columns_of_part<LikeRow, WordRow>(word_columns(), &word_part);
   using Text = std::string;
   columns.push_back({"reference", [](const LikeRow& row, Text& cell) { cell += row.reference; }});
@@ -60,6 +62,8 @@ std::vector<Column<LikeRow>> like_columns() {
       {"segments_changes", [](const LikeRow& row, Text& cell) { cell += std::to_string(row.changed_segments); }});
   columns.push_back({"ecart_old20", [](const LikeRow& row, Text& cell) { append_difference(row.old20_gap, cell); }});
   columns.push_back({"ecart_bits", [](const LikeRow& row, Text& cell) { append_difference(row.bits_gap, cell); }});
+  // The pseudoword's pronunciation last, as in batch mode's tables.
+  if (with_ipa) columns.push_back(columns_of_part<LikeRow, WordRow>({ipa_column()}, &word_part).front());
   return columns;
 }
 
@@ -105,19 +109,31 @@ std::string joined(const std::vector<std::string>& syllables, std::string_view s
   return text;
 }
 
+// What the pseudowords become besides their rows: with `espeak`, each
+// one's IPA (worked out here, on the writing thread, since espeak-ng is not
+// to be shared between threads); with `to_say`, each one kept to be said.
+struct RowExtras {
+  speech::Espeak* espeak = nullptr;
+  std::vector<std::string>* to_say = nullptr;
+};
+
 void write_rows(const ReferenceWord& reference, const MatchResult& match, const TableWriter<LikeRow>* table,
-                bool utf8, WordOutput& output) {
+                bool utf8, const RowExtras& extras, WordOutput& output) {
   const std::string shown_reference = message_for_output(reference.text, utf8);
   std::string rows;
   for (const MatchedPseudoword& pseudoword : match.pseudowords) {
     const std::string word = pseudoword.word();
+    const std::string ipa = extras.espeak ? word_ipa(*extras.espeak, word, utf8) : std::string();
+    if (extras.to_say) extras.to_say->push_back(word);
     if (table == nullptr) {
-      rows += shown_reference + '\t' + word + '\n';
+      rows += shown_reference + '\t' + word;
+      if (extras.espeak) rows += '\t' + ipa;
+      rows += '\n';
       continue;
     }
     const std::string syllables = joined(pseudoword.syllables, "-");
     const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
-                       static_cast<std::uint32_t>(word.size()), pseudoword.measures, {}},
+                       static_cast<std::uint32_t>(word.size()), pseudoword.measures, ipa},
                       shown_reference,
                       pseudoword.changed_segments,
                       pseudoword.measures.old20 - match.measures.old20,
@@ -132,6 +148,10 @@ void write_rows(const ReferenceWord& reference, const MatchResult& match, const 
 }  // namespace
 
 int run_like(const Options& options, bool utf8) {
+  // Before anything else: speech that cannot be had is refused at once.
+  std::unique_ptr<speech::Espeak> espeak;
+  if (options.ipa || options.speak) espeak = open_espeak(options.voice);
+
   const std::vector<ReferenceWord> references = reference_words(options);
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
@@ -175,7 +195,7 @@ int run_like(const Options& options, bool utf8) {
   std::unique_ptr<TableWriter<LikeRow>> table;
   if (options.format != OutputFormat::Plain) {
     table = std::make_unique<TableWriter<LikeRow>>(
-        options.format == OutputFormat::Csv ? TableFormat::Csv : TableFormat::Tsv, like_columns());
+        options.format == OutputFormat::Csv ? TableFormat::Csv : TableFormat::Tsv, like_columns(options.ipa));
     std::string header;
     table->header(header);
     write_text(STDOUT_FILENO, header);
@@ -220,6 +240,8 @@ int run_like(const Options& options, bool utf8) {
   for (std::size_t t = 0; t < std::min(threads, references.size()); ++t) workers.emplace_back(work);
   const Stopper stopper{stop};
 
+  std::vector<std::string> to_say;
+  const RowExtras extras{options.ipa ? espeak.get() : nullptr, options.speak ? &to_say : nullptr};
   int status = 0;
   for (std::size_t k = 0; k < references.size(); ++k) {
     MatchResult match;
@@ -238,12 +260,21 @@ int run_like(const Options& options, bool utf8) {
       status = 1;
       continue;
     }
-    write_rows(reference, match, table.get(), utf8, output);
+    write_rows(reference, match, table.get(), utf8, extras, output);
     output.flush();
     if (!match.shortfall.empty()) {
       warn(named + match.shortfall, utf8);
       status = 1;
     }
+  }
+  // The pseudowords are said once every one has been written.
+  if (options.speak) {
+    const std::unique_ptr<SpeechPlayer> player = open_speech_player();
+    std::size_t said = 0;
+    say_words(*espeak, *player, [&]() -> std::optional<std::string> {
+      if (said == to_say.size()) return std::nullopt;
+      return std::move(to_say[said++]);
+    }, utf8);
   }
   return status;
 }

@@ -187,6 +187,7 @@ class Getopt {
 }  // namespace
 
 ParsedOptions parse_options(std::span<const std::string> arguments) {
+  const UsageError voice_alone{"l'option « --voice » ne sert qu'avec --ipa ou --speak"};
   Options options;
   bool words = false;
   bool counted = false;
@@ -319,11 +320,10 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
       }
       case ipa_option:
         options.ipa = true;
-        batch_only("--ipa");
+        batch_only("--ipa", true);
         break;
       case speak_option:
         options.speak = true;
-        if (not_like.empty()) not_like = "--speak";
         break;
       case voice_option:
         if (value.empty()) return UsageError{"nom de voix vide pour l'option « --voice »"};
@@ -346,6 +346,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
     return UsageError{"argument en trop " + in_quotes(operands.front())};
   if (!options.like.empty() || !options.like_file.empty()) {
     if (!not_like.empty()) return UsageError{"l'option " + in_quotes(not_like) + " ne sert pas avec --like"};
+    if (voice_given && !options.ipa && !options.speak) return voice_alone;
     if (!counted) options.count = default_like_count;
     if (options.count > most_like_count)
       return UsageError{"nombre de pseudomots incorrect " + in_quotes(std::to_string(options.count)) +
@@ -357,8 +358,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
     return UsageError{"l'option " + in_quotes(needs_words) + " ne sert qu'avec -n"};
   if (!needs_like.empty())
     return UsageError{"l'option " + in_quotes(needs_like) + " ne sert qu'avec --like"};
-  if (voice_given && !options.ipa && !options.speak)
-    return UsageError{"l'option « --voice » ne sert qu'avec --ipa ou --speak"};
+  if (voice_given && !options.ipa && !options.speak) return voice_alone;
   // Tab-separated values have no quoting: a tab in a cell would shift the
   // columns after it.
   if (options.format == OutputFormat::Tsv && options.separator.find('\t') != std::string::npos)

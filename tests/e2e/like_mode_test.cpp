@@ -1,6 +1,7 @@
 // --like and --like-file through the real program, as a filter: pseudowords
 // matched to reference words, against a small word list drawn from the
-// French one (wfrench) and the French patterns (hyphen-fr).
+// French one (wfrench) and the French patterns (hyphen-fr); their IPA and
+// their saying through espeak-ng.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "espeak_program.h"
 #include "piped_run.h"
 #include "support/temp_directory.h"
 
@@ -41,9 +43,8 @@ class LikeMode : public ::testing::Test {
     directory_.write("mots.txt", small);
     for (const std::string& w : split(small, '\n')) listed_.insert(w);
   }
-  PipedResult run(std::vector<std::string> arguments) const {
+  PipedResult run(std::vector<std::string> arguments, PipedOptions options = {}) const {
     arguments.insert(arguments.begin(), TROMBAL_BINARY);
-    PipedOptions options;
     options.directory = directory_.path().string();
     return run_piped(arguments, options);
   }
@@ -118,6 +119,68 @@ TEST_F(LikeMode, AWordThatCannotBeMatchedIsReportedAndTheOthersServed) {
   EXPECT_LT(result.took, 10s);
 }
 
+// The IPA is worked out on the writing thread while the matching runs on
+// several: each pseudoword's, in its row, is what espeak-ng's own program
+// gives, and the pseudowords are the ones drawn without --ipa.
+TEST_F(LikeMode, EachPseudowordHasItsOwnIpaInPlainAndCsv) {
+  const std::vector<std::string> asked = {"--like=maison", "-n", "3", "--seed", "1", "--word-list=mots.txt"};
+  const auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> arguments = asked;
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return run(arguments);
+  };
+  const PipedResult plain = with({"--ipa"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.err, "");
+  const std::vector<std::string> lines = split(plain.out, '\n');
+  ASSERT_EQ(lines.size(), 3u) << plain.out;
+  std::string without_ipa;
+  std::set<std::string> ipas;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> f = split(line, '\t');
+    ASSERT_EQ(f.size(), 3u) << line;
+    EXPECT_EQ(f[0], "maison");
+    const auto expected = espeak_program_ipa(f[1]);
+    if (!expected) GTEST_SKIP() << "espeak-ng, the command-line program, is not installed";
+    EXPECT_EQ(f[2], *expected) << f[1];
+    ipas.insert(f[2]);
+    without_ipa += f[0] + "\t" + f[1] + "\n";
+  }
+  EXPECT_EQ(ipas.size(), 3u) << "three pseudowords, three pronunciations";
+  EXPECT_EQ(with({}).out, without_ipa);
+
+  // CSV: the column api last, after the columns that tie a row to its
+  // reference, with the same IPA.
+  const PipedResult csv = with({"--ipa", "--format=csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> rows = split(csv.out, '\n');
+  ASSERT_EQ(rows.size(), 4u) << csv.out;
+  EXPECT_EQ(rows[0],
+            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,reference,"
+            "segments_changes,ecart_old20,ecart_bits,api\r");
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    const std::vector<std::string> f = split(rows[k].substr(0, rows[k].size() - 1), ',');
+    ASSERT_EQ(f.size(), 13u) << rows[k];
+    EXPECT_EQ(f[0] + "\t" + f[12], split(lines[k - 1], '\t')[1] + "\t" + split(lines[k - 1], '\t')[2]);
+  }
+}
+
+// Said once everything is written: with no sound device, the same lines,
+// one note, and no failure.
+TEST_F(LikeMode, SpeakWithNoSoundDeviceWritesItsLinesAndOneNote) {
+  PipedOptions silent;
+  silent.extra_env = {"ALSA_CONFIG_PATH=/dev/null"};
+  const std::vector<std::string> asked = {"--like=maison", "--like=chapeau", "-n", "3", "--seed", "1",
+                                          "--word-list=mots.txt"};
+  std::vector<std::string> speaking = asked;
+  speaking.push_back("--speak");
+  const PipedResult result = run(speaking, silent);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(split(result.out, '\n').size(), 6u) << result.out;
+  EXPECT_EQ(result.out, run(asked).out);
+  EXPECT_EQ(result.err, "trombal: aucun périphérique son : les mots ne sont pas dits\n");
+}
+
 struct Refusal {
   std::string name;
   std::vector<std::string> arguments;
@@ -183,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FifoOfReferences", {"--like-file=fifo"}, 1,
                 "trombal: impossible de lire le fichier de mots de référence « fifo » : ce n'est pas un fichier "
                 "ordinaire\n"},
+        Refusal{"VoiceWithoutSpeech", {"--like=maison", "--voice=en"}, 2,
+                "trombal: l'option « --voice » ne sert qu'avec --ipa ou --speak" + hint},
         Refusal{"NoReference", {"--like-file=vide.txt"}, 1, "trombal: aucun mot de référence dans « vide.txt »\n"}),
     [](const auto& info) { return info.param.name; });
 

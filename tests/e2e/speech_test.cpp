@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "espeak_program.h"
 #include "game_steps.h"
 #include "harness.h"
 #include "piped_run.h"
@@ -35,16 +36,6 @@ std::vector<std::string> lines_of(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-// What `espeak-ng -q --ipa -v fr WORD` prints, its blanks at both ends
-// taken off; nullopt when the program is not installed.
-std::optional<std::string> espeak_program_ipa(const std::string& word) {
-  const PipedResult result = run_piped({"/usr/bin/espeak-ng", "-q", "--ipa", "-v", "fr", word});
-  if (result.status != 0) return std::nullopt;
-  const std::size_t first = result.out.find_first_not_of(" \n");
-  const std::size_t last = result.out.find_last_not_of(" \n");
-  return first == std::string::npos ? "" : result.out.substr(first, last - first + 1);
 }
 
 class Speech : public ::testing::Test {
@@ -242,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                 unknown_voice},
         Refusal{"IpaWithoutData", {"-n", "2", "-f", "syl.dat", "--ipa"}, true, missing_data},
         Refusal{"SpeakWithoutData", {"-n", "2", "-f", "syl.dat", "--speak"}, true, missing_data},
+        Refusal{"LikeIpaWithAnUnknownVoice", {"--like=maison", "--ipa", "--voice=zz-inconnue"}, false, unknown_voice},
+        Refusal{"LikeSpeakWithoutData", {"--like-file=absent.txt", "--speak"}, true, missing_data},
         Refusal{"GameWithAnUnknownVoice", {"--speak", "--voice=zz-inconnue"}, false, unknown_voice},
         Refusal{"GameWithoutData", {"--speak"}, true, missing_data}),
     [](const auto& info) { return std::string(info.param.test_name); });

@@ -234,6 +234,10 @@ const OptionsCase cases[] = {
     {"VoiceInTheGameAlone", {"--voice=en"}, error("l'option « --voice » ne sert qu'avec --ipa ou --speak")},
     {"VoiceEmpty", {"-n", "1", "--ipa", "--voice="}, error("nom de voix vide pour l'option « --voice »")},
     {"VoiceMissing", {"-n", "1", "--ipa", "--voice"}, error("l'option « --voice » demande une valeur")},
+    {"LikeWithIpa", {"--like=mot", "--ipa"}, spoken(like({"mot"}), true, false)},
+    {"LikeSpeaksInAVoice", {"--speak", "--like=mot", "--voice=en"}, spoken(like({"mot"}), false, true, "en")},
+    {"LikeWithVoiceAlone", {"--like=mot", "--voice=en"},
+     error("l'option « --voice » ne sert qu'avec --ipa ou --speak")},
 };
 
 class ParseOptions : public ::testing::TestWithParam<OptionsCase> {};
