@@ -12,6 +12,7 @@
 // word. Exit status 0 when all holds; otherwise 1, with what went wrong and
 // the screen at that moment.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -30,7 +31,20 @@ namespace {
 
 constexpr std::string_view best_words_name = "mots.txt";
 
+// The names in a folder, sorted.
+std::vector<fs::path> names_in(const fs::path& directory) {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void play(const fs::path& directory, std::vector<std::string> command) {
+  // What was there before the game: the home may already hold what other
+  // programs keep (the sound server's settings, once something spoke).
+  std::vector<fs::path> expected = names_in(directory);
+  expected.emplace_back(best_words_name);
+  std::sort(expected.begin(), expected.end());
   SessionOptions options;
   options.working_directory = directory;
   options.command = std::move(command);
@@ -50,10 +64,8 @@ void play(const fs::path& directory, std::vector<std::string> command) {
   const auto status = session.wait_exit();
   if (status != 0) throw std::runtime_error("the game did not end with status 0 after \"c\"\n" + session.picture());
 
-  std::vector<fs::path> left;
-  for (const auto& entry : fs::directory_iterator(directory)) left.push_back(entry.path().filename());
-  if (left.size() != 1 || left[0] != best_words_name)
-    throw std::runtime_error("the game should leave only " + std::string(best_words_name) + " in " +
+  if (names_in(directory) != expected)
+    throw std::runtime_error("the game should add only " + std::string(best_words_name) + " to " +
                              directory.string());
   const std::string kept = session.file(best_words_name);
   if (kept != word + "\r\n")
