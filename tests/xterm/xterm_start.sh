@@ -53,6 +53,10 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$s
 xvfb_pid=$!
 await 100 test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$scratch/display")"
+# The display answers before any client starts: on a loaded machine an
+# xterm started at once has been refused ("Can't open display").
+await 100 xdotool getdisplaygeometry >/dev/null 2>&1 ||
+  fail "the display $DISPLAY does not answer: $(cat "$scratch/xvfb.log")"
 
 # What runs in the xterm: the command, with the window's size before and
 # after it and its exit status.
@@ -88,7 +92,7 @@ esac
 xterm_pid=$!
 # The window once it is mapped: focus cannot go to it before.
 window_shown() { window=$(xdotool search --onlyvisible --pid "$xterm_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
-await 100 window_shown || fail "no xterm window came"
+await 100 window_shown || fail "no xterm window came (Xvfb said: $(cat "$scratch/xvfb.log"))"
 started=$(date +%s%N)
 
 # What the window shows, read until the title is there, for two seconds
