@@ -237,7 +237,8 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     result.pseudowords.push_back(std::move(pseudoword));
   }
   if (result.pseudowords.size() < wanted)
-    result.shortfall = std::to_string(result.pseudowords.size()) + " pseudomots sur " + std::to_string(wanted) +
+    result.shortfall = std::to_string(result.pseudowords.size()) +
+                       (result.pseudowords.size() > 1 ? " pseudomots sur " : " pseudomot sur ") + std::to_string(wanted) +
                        (out_of_time ? " : la recherche a duré sa seconde"
                                     : " : la recherche bornée n'en a pas trouvé davantage");
   return result;
