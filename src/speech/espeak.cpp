@@ -2,9 +2,10 @@
 
 #include <dlfcn.h>
 #include <espeak-ng/espeak_ng.h>
-#include <signal.h>
 
 #include <cstring>
+
+#include "runtime/thread_without_signals.h"
 
 namespace trombal::speech {
 
@@ -51,29 +52,13 @@ int gather_samples(short* samples, int count, espeak_EVENT* events) {
   return 0;
 }
 
-// Blocks every signal on the calling thread while it lives, so that the
-// threads the library starts take none: a hang-up, TERM or INT must land on
-// the program's main flow.
-class SignalsBlocked {
- public:
-  SignalsBlocked() {
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &before_);
-  }
-  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  SignalsBlocked(const SignalsBlocked&) = delete;
-  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
-
- private:
-  sigset_t before_;
-};
-
 }  // namespace
 
 Espeak::Espeak(std::string_view voice, std::string_view soname) : functions_(std::make_unique<Functions>()) {
   Functions& f = *functions_;
-  const SignalsBlocked blocked;
+  // The threads the library starts take no signal: a hang-up, TERM or INT
+  // must land on the program's main flow.
+  const AsynchronousSignalsBlocked blocked;
   const std::string name(soname);
   // RTLD_LOCAL: its symbols serve these look-ups only. Never closed: what
   // may have started threads of its own is not safely unloaded.

@@ -1,14 +1,13 @@
 #include "words/neighbours.h"
 
-#include <pthread.h>
-
 #include <algorithm>
-#include <csignal>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+
+#include "runtime/thread_without_signals.h"
 
 namespace trombal::words {
 
@@ -33,20 +32,15 @@ namespace {
 
 // The backward trie, built on a helper thread while the caller builds the
 // forward one: the thread takes none of the process's asynchronous
-// signals, so that a stop signal still lands on the caller (faults of its
-// own code still reach it). Built here when no thread starts.
+// signals, so that a stop signal still lands on the caller. Built here when
+// no thread starts.
 class BackwardBuild {
  public:
   explicit BackwardBuild(const std::vector<std::string>& words) : words_(words) {
-    sigset_t all, previous;
-    sigfillset(&all);
-    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP}) sigdelset(&all, fault);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
     try {
-      thread_ = std::thread([this] { trie_.emplace(words_, true); });
+      thread_ = start_thread_without_signals([this] { trie_.emplace(words_, true); });
     } catch (const std::system_error&) {
     }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   }
   ~BackwardBuild() {
     if (thread_.joinable()) thread_.join();

@@ -1,8 +1,5 @@
 #include "words/side_by_side.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -10,6 +7,8 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "runtime/thread_without_signals.h"
 
 namespace trombal::words {
 
@@ -39,16 +38,11 @@ void run_side_by_side(std::size_t count, const std::function<void(std::size_t)>&
   const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t helpers = std::min(processors, (count + jobs_per_thread - 1) / jobs_per_thread) - (count > 0);
   std::vector<std::thread> threads;
-  sigset_t all, previous;
-  sigfillset(&all);
-  for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP}) sigdelset(&all, fault);
-  pthread_sigmask(SIG_SETMASK, &all, &previous);
   try {
-    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    for (std::size_t t = 0; t < helpers; ++t) threads.push_back(start_thread_without_signals(work));
   } catch (const std::system_error&) {
     // No more threads: those started and the caller do the rest.
   }
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   work();
   for (std::thread& thread : threads) thread.join();
   if (failure) std::rethrow_exception(failure);
