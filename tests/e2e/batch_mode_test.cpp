@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "piped_run.h"
+#include "refusal.h"
 #include "support/temp_directory.h"
 
 namespace trombal::e2e {
@@ -165,15 +166,6 @@ TEST_F(BatchMode, HelpAndVersion) {
             std::string::npos);
 }
 
-struct Refusal {
-  std::string name;
-  std::vector<std::string> arguments;
-  int status;
-  std::string message;  // the whole of standard error
-};
-
-std::ostream& operator<<(std::ostream& out, const Refusal& r) { return out << r.name; }
-
 class Refused : public BatchMode, public ::testing::WithParamInterface<Refusal> {
  protected:
   Refused() {
@@ -185,14 +177,9 @@ class Refused : public BatchMode, public ::testing::WithParamInterface<Refusal> 
   }
 };
 
-TEST_P(Refused, WithOneLineAndItsStatus) {
-  const PipedResult result = run(GetParam().arguments);
-  EXPECT_EQ(result.err, GetParam().message);
-  EXPECT_EQ(result.status, GetParam().status);
-  EXPECT_EQ(result.out, "");
-}
+TEST_P(Refused, WithOneLineAndItsStatus) { expect_refused(run(GetParam().arguments), GetParam()); }
 
-const std::string hint = " (voir « trombal --help »)\n";
+const std::string& hint = usage_hint;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Refused,

@@ -15,6 +15,7 @@
 
 #include "espeak_program.h"
 #include "piped_run.h"
+#include "refusal.h"
 #include "support/temp_directory.h"
 
 namespace trombal::e2e {
@@ -181,15 +182,6 @@ TEST_F(LikeMode, SpeakWithNoSoundDeviceWritesItsLinesAndOneNote) {
   EXPECT_EQ(result.err, "trombal: aucun périphérique son : les mots ne sont pas dits\n");
 }
 
-struct Refusal {
-  std::string name;
-  std::vector<std::string> arguments;
-  int status;
-  std::string message;  // the whole of standard error
-};
-
-std::ostream& operator<<(std::ostream& out, const Refusal& r) { return out << r.name; }
-
 class LikeRefused : public LikeMode, public ::testing::WithParamInterface<Refusal> {
  protected:
   LikeRefused() {
@@ -199,14 +191,9 @@ class LikeRefused : public LikeMode, public ::testing::WithParamInterface<Refusa
   }
 };
 
-TEST_P(LikeRefused, WithOneLineAndItsStatus) {
-  const PipedResult result = run(GetParam().arguments);
-  EXPECT_EQ(result.err, GetParam().message);
-  EXPECT_EQ(result.status, GetParam().status);
-  EXPECT_EQ(result.out, "");
-}
+TEST_P(LikeRefused, WithOneLineAndItsStatus) { expect_refused(run(GetParam().arguments), GetParam()); }
 
-const std::string hint = " (voir « trombal --help »)\n";
+const std::string& hint = usage_hint;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LikeRefused,
