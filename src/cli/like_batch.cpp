@@ -160,10 +160,10 @@ int run_like(const Options& options, bool utf8) {
   const std::string list_path = options.word_list.empty() ? default_word_list : options.word_list;
   check_patterns(options.patterns, patterns);
 
-  // Loaded once here for its message; each worker loads its own below.
-  std::unique_ptr<Hyphenator> hyphenator;
+  // Loaded once here for its message, and let go: each worker loads its own
+  // below.
   try {
-    hyphenator = std::make_unique<Hyphenator>(patterns);
+    const Hyphenator check(patterns);
   } catch (const std::runtime_error&) {
     throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns) + " ne se chargent pas"};
   }

@@ -53,10 +53,7 @@ bool adopt_message_locale() {
 }
 
 std::string cp437_for_output(std::string_view bytes, bool utf8) {
-  if (!utf8) return std::string(bytes);
-  std::string out;
-  for (char c : bytes) append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(c)));
-  return out;
+  return utf8 ? cp437_to_utf8(bytes) : std::string(bytes);
 }
 
 std::string message_for_output(std::string_view message, bool utf8) {

@@ -16,9 +16,7 @@ class SpokenWordVoice : public WordVoice {
 
   void say(std::string_view word) override {
     // espeak-ng reads UTF-8; the game's words are code page 437.
-    std::string text;
-    for (char byte : word) append_utf8(text, cp437_to_unicode(static_cast<std::uint8_t>(byte)));
-    speaker_.say(text);
+    speaker_.say(cp437_to_utf8(word));
   }
   void hush() override { speaker_.hush(); }
   bool speaks() const override { return true; }

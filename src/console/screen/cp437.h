@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace trombal {
 
@@ -24,5 +25,8 @@ char ascii_lookalike(std::uint8_t byte);
 // Appends the UTF-8 encoding of c to out (U+FFFD for a surrogate or a value
 // beyond U+10FFFF).
 void append_utf8(std::string& out, char32_t c);
+
+// Code page 437 bytes as the UTF-8 of their glyphs.
+std::string cp437_to_utf8(std::string_view bytes);
 
 }  // namespace trombal

@@ -5,7 +5,6 @@
 #undef columns
 #undef lines
 
-#include <langinfo.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -121,7 +120,7 @@ namespace {
 // Whether curses, in a UTF-8 locale, swaps the line-drawing set for UTF-8
 // (as ncurses decides it: the variable first, then U8, then the console).
 bool curses_sends_line_drawing_as_utf8() {
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) return false;
+  if (!locale_is_utf8()) return false;
   if (const char* variable = std::getenv("NCURSES_NO_UTF8_ACS")) return std::atoi(variable) != 0;
   if (const int u8 = tigetnum("U8"); u8 >= 0) return u8 != 0;
   const char* term = std::getenv("TERM");

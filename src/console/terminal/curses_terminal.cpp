@@ -368,9 +368,7 @@ void CursesTerminal::on_resize() {
   // After a stop the shell may have changed the modes; curses' record of
   // the program's own sets them again (the signal handler did already).
   reset_prog_mode();
-  winsize size{};
-  if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-    resizeterm(size.ws_row, size.ws_col);
+  if (const auto size = window_size(fd_)) resizeterm(size->rows, size->columns);
   ask_for_full_size();
   // Redraw everything: the window may have been cleared or reflowed, and
   // what lies beyond the model must be blank.

@@ -15,9 +15,9 @@
 
 namespace trombal {
 
-namespace {
-
 bool locale_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+namespace {
 
 // The VT100 line-drawing letter of each byte from 0xB0 (the shades) to 0xDA:
 // single and double lines alike become the terminal's single lines.

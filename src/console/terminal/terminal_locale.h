@@ -38,6 +38,9 @@ struct LineDrawing {
   bool reverse_video = false;
 };
 
+// Whether the locale's character set is UTF-8.
+bool locale_is_utf8();
+
 // What each byte is drawn as: in UTF-8 its code page 437 glyph; otherwise
 // the glyph where the locale's single-byte set has it, else for frames,
 // shades and blocks the terminal's own line drawing where it has the piece,
