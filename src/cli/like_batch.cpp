@@ -29,7 +29,6 @@
 #include "cli/word_list_files.h"
 #include "cli/word_output.h"
 #include "words/matched_pseudowords.h"
-#include "words/word_lists.h"
 
 namespace trombal::cli {
 namespace {
@@ -157,7 +156,6 @@ int run_like(const Options& options, bool utf8) {
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
 
   const std::string patterns = options.patterns.empty() ? default_patterns : options.patterns;
-  const std::string list_path = options.word_list.empty() ? default_word_list : options.word_list;
   check_patterns(options.patterns, patterns);
 
   // Loaded once here for its message, and let go: each worker loads its own
@@ -168,20 +166,20 @@ int run_like(const Options& options, bool utf8) {
     throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns) + " ne se chargent pas"};
   }
   // The list read as batch mode reads it (a regular file, the package named
-  // for the default), then its spellings for the segments, which keep the
-  // accents that the patterns need, gathered while its measures are built.
-  WordList list = cli::read_word_list(options.word_list);
-  auto segments = std::async(std::launch::async, [&] {
-    std::vector<std::string> spellings;
-    for (DictionaryWord& word : words::read_word_list(list_path)) spellings.push_back(std::move(word.spelling));
-    return std::make_unique<SegmentInventory>(spellings, patterns);
-  });
+  // for the default), and in the same reading its spellings for the
+  // segments, which keep the accents that the patterns need; the segments
+  // are gathered while its measures are built.
+  std::vector<std::string> spellings;
+  WordList list = cli::read_word_list(options.word_list, &spellings);
+  auto segments =
+      std::async(std::launch::async, [&] { return std::make_unique<SegmentInventory>(spellings, patterns); });
   const auto lexicon = std::make_unique<Lexicon>(std::move(list));
   std::unique_ptr<SegmentInventory> inventory;
   try {
     inventory = segments.get();
   } catch (const std::runtime_error&) {
-    throw CommandFailure{1, "impossible de lire la liste de mots " + in_quotes(list_path)};
+    // Only its own patterns can fail it now, read again since the check.
+    throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns) + " ne se chargent pas"};
   }
 
   MatchSettings settings;

@@ -15,10 +15,11 @@ constexpr DataFileKind rude_words_kind{"grossier.txt", "la ", "liste de mots gro
 
 // The list in an open descriptor, read through its /proc name so that the
 // file read is the one checked, not whatever the name points to by then.
-words::WordList read_open_list(int fd, const DataFileKind& kind, const std::string& shown) {
+words::WordList read_open_list(int fd, const DataFileKind& kind, const std::string& shown,
+                               std::vector<std::string>* spellings = nullptr) {
   const std::string path = "/proc/self/fd/" + std::to_string(fd);
   try {
-    words::WordList list = words::WordList::read(path);
+    words::WordList list = words::WordList::read(path, spellings);
     close(fd);
     return list;
   } catch (const words::EmptyWordList&) {
@@ -34,12 +35,12 @@ words::WordList read_open_list(int fd, const DataFileKind& kind, const std::stri
 
 }  // namespace
 
-words::WordList read_word_list(const std::string& given) {
+words::WordList read_word_list(const std::string& given, std::vector<std::string>* spellings) {
   const std::string name = given.empty() ? std::string(default_word_list) : given;
   try {
     std::string shown;
     const int fd = open_data_file(name, word_list_kind, shown, true);
-    return read_open_list(fd, word_list_kind, shown);
+    return read_open_list(fd, word_list_kind, shown, spellings);
   } catch (CommandFailure& failure) {
     if (given.empty()) failure.message += " (elle vient du paquet wfrench)";
     throw;

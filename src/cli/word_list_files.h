@@ -5,6 +5,7 @@
 // file: a folder or a FIFO is refused at once, never waited on.
 
 #include <string>
+#include <vector>
 
 #include "words/rude_words.h"
 #include "words/word_list.h"
@@ -17,7 +18,8 @@ inline constexpr char default_word_list[] = "/usr/share/dict/french";
 // The list named by --word-list, or the default when `given` is empty.
 // Throws CommandFailure (status 1) naming the file, and for the default the
 // package that provides it, when it cannot be read or holds no word.
-words::WordList read_word_list(const std::string& given);
+// `spellings`: as for words::WordList::read.
+words::WordList read_word_list(const std::string& given, std::vector<std::string>* spellings = nullptr);
 
 // grossier.txt, found as sons.dat is. Throws CommandFailure.
 words::RudeWords read_rude_words();

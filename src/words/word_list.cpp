@@ -77,14 +77,16 @@ const char* reason(TextFileFault fault) {
 
 }  // namespace
 
-WordList WordList::read(const std::string& path) {
+WordList WordList::read(const std::string& path, std::vector<std::string>* spellings) {
   std::vector<std::string> folded;
   try {
     const std::string text = read_text_file(path);
     const std::vector<std::string_view> lines = lines_of(text);
     folded.reserve(lines.size());
-    for (std::string_view line : lines)
+    for (std::string_view line : lines) {
       if (auto word = fold_word(line)) folded.push_back(std::move(*word));
+      if (spellings && fold_to_ascii(line)) spellings->emplace_back(line);
+    }
   } catch (const TextFileError& error) {
     throw WordListError(reason(error.fault()));
   }

@@ -40,7 +40,10 @@ class WordList {
   // skipped. Throws WordListError for a file that is missing, unreadable,
   // not a regular file (a directory, a FIFO, a device), larger than 256 MB,
   // with a line beyond 1 MB, or without a single word that folds.
-  static WordList read(const std::string& path);
+  // `spellings`, when given, also receives the lines that are plain
+  // lower-case words as the dictionary spells them (those fold_to_ascii
+  // takes), from the same reading.
+  static WordList read(const std::string& path, std::vector<std::string>* spellings = nullptr);
 
   bool contains(std::string_view folded) const;
 
