@@ -11,9 +11,10 @@
 #include "program/play.h"
 #include "program/program_exit.h"
 #include "program/services.h"
+#include "program/spoken_word_voice.h"
 #include "runtime/clock.h"
-#include "runtime/standard_streams.h"
 #include "runtime/sound_device.h"
+#include "runtime/standard_streams.h"
 
 int main(int argc, char** argv) {
   using namespace trombal;
@@ -27,9 +28,8 @@ int main(int argc, char** argv) {
     // One sound device for the tones and any speech, opened only once
     // something is to be heard.
     const std::shared_ptr<SoundDevice> sound = make_default_sound_device();
-    std::unique_ptr<SpeechPlayer> speech = command_line.speech ? make_speech_player(sound) : nullptr;
     Services services(*terminal, clock, make_audio_sink(sound), own_installed_data_folder().string(),
-                      command_line.syllable_file, std::move(speech), std::move(command_line.speech));
+                      command_line.syllable_file, make_word_voice(std::move(command_line.speech), sound));
     ProgramExit exit(services, host_exit_setting(*terminal));
     return exit.end(play(services.game));
   } catch (...) {

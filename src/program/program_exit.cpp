@@ -26,7 +26,7 @@ ProgramExit::ProgramExit(Services& services, ExitSetting setting)
       terminal_(services.terminal),
       files_(services.files),
       tones_(services.tones),
-      speech_(*services.speech),
+      voice_(*services.voice),
       setting_(setting) {}
 
 int ProgramExit::end(const Ending& ending) {
@@ -82,7 +82,7 @@ void ProgramExit::end_program(bool after_report) {
     after_report = true;
   }
   tones_.stop_tones();
-  speech_.cut();
+  voice_.hush();
   if (after_report && setting_.console) {
     screen_.line_end();
     screen_.print_text("Hit any key to return to system");
@@ -99,7 +99,7 @@ void ProgramExit::end_program(bool after_report) {
 void ProgramExit::end_unexpectedly() {
   close_files();  // a failure goes unreported: the exception is what is named
   tones_.stop_tones();
-  speech_.cut();
+  voice_.hush();
   terminal_.restore();
 }
 

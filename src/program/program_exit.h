@@ -55,7 +55,7 @@ class ProgramExit {
   Terminal& terminal_;
   FileSlots& files_;
   ToneQueue& tones_;
-  SpeechPlayer& speech_;
+  WordVoice& voice_;
   ExitSetting setting_;
 };
 

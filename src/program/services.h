@@ -5,10 +5,9 @@
 // sees them all through `game`. `installed_data` is the installed program's
 // data folder for the file slots (see files/data_folder.h), empty when the
 // program is not installed. `syllable_file`: a host path that the word
-// game reads instead of sons.dat, empty for sons.dat. `speech` says words
-// on the sound device the tones use (runtime/speech_player.h); without one
-// the run is silent. `espeak`, when given, makes the game say its words
-// through `speech` (--speak).
+// game reads instead of sons.dat, empty for sons.dat. `voice` says the
+// game's words (--speak: program/spoken_word_voice.h); without one the run
+// is silent.
 
 #include <memory>
 #include <string>
@@ -20,19 +19,18 @@
 #include "files/text_files.h"
 #include "game/game_services.h"
 #include "game/syllables.h"
+#include "game/word_voice.h"
 #include "runtime/audio_sink.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
-#include "runtime/speech_player.h"
 #include "runtime/tones.h"
-#include "speech/espeak.h"
 
 namespace trombal {
 
 struct Services {
   Services(Terminal& terminal, Clock& clock, std::unique_ptr<AudioSink> audio,
            std::string installed_data = {}, std::string syllable_file = {},
-           std::unique_ptr<SpeechPlayer> speech = nullptr, std::unique_ptr<speech::Espeak> espeak = nullptr);
+           std::unique_ptr<WordVoice> voice = nullptr);
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
@@ -41,12 +39,11 @@ struct Services {
   TextScreen screen;
   FileSlots files;
   ToneQueue tones;
-  std::unique_ptr<SpeechPlayer> speech;  // never null
   Console console;
   LineInput input;
   RandomGenerator random;
   SyllableTable syllables;
-  std::unique_ptr<WordVoice> voice;
+  std::unique_ptr<WordVoice> voice;  // never null: silent unless given one
   GameServices game;
 };
 

@@ -11,8 +11,8 @@ namespace {
 
 class SpokenWordVoice : public WordVoice {
  public:
-  SpokenWordVoice(std::unique_ptr<speech::Espeak> espeak, SpeechPlayer& player)
-      : espeak_(std::move(espeak)), speaker_(*espeak_, player) {}
+  SpokenWordVoice(std::unique_ptr<speech::Espeak> espeak, std::shared_ptr<SoundDevice> sound)
+      : espeak_(std::move(espeak)), player_(make_speech_player(std::move(sound))), speaker_(*espeak_, *player_) {}
 
   void say(std::string_view word) override {
     // espeak-ng reads UTF-8; the game's words are code page 437.
@@ -23,14 +23,15 @@ class SpokenWordVoice : public WordVoice {
 
  private:
   std::unique_ptr<speech::Espeak> espeak_;  // outlives the speaker's thread
+  std::unique_ptr<SpeechPlayer> player_;    // and so does the player
   speech::WordSpeaker speaker_;
 };
 
 }  // namespace
 
-std::unique_ptr<WordVoice> make_word_voice(std::unique_ptr<speech::Espeak> espeak, SpeechPlayer& player) {
+std::unique_ptr<WordVoice> make_word_voice(std::unique_ptr<speech::Espeak> espeak, std::shared_ptr<SoundDevice> sound) {
   if (!espeak) return std::make_unique<SilentWordVoice>();
-  return std::make_unique<SpokenWordVoice>(std::move(espeak), player);
+  return std::make_unique<SpokenWordVoice>(std::move(espeak), std::move(sound));
 }
 
 }  // namespace trombal

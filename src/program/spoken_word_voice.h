@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "game/word_voice.h"
-#include "runtime/speech_player.h"
+#include "runtime/sound_device.h"
 #include "speech/espeak.h"
 
 namespace trombal {
 
-// A voice over `espeak` that says the words on `player`, or a silent one
-// when `espeak` is null. The player outlives the voice.
-std::unique_ptr<WordVoice> make_word_voice(std::unique_ptr<speech::Espeak> espeak, SpeechPlayer& player);
+// A voice over `espeak` that says the words on a speech player of its own
+// over `sound`, or a silent one when `espeak` is null (nothing of the sound
+// device is touched then).
+std::unique_ptr<WordVoice> make_word_voice(std::unique_ptr<speech::Espeak> espeak, std::shared_ptr<SoundDevice> sound);
 
 }  // namespace trombal
