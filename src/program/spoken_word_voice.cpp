@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 #include "runtime/speech_player.h"
 #include "speech/word_speaker.h"
 
