@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
 
 namespace syllables {
 
