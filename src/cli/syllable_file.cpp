@@ -76,7 +76,7 @@ SyllableFile read_syllable_file(const std::string& file, const std::function<voi
 
 void check_game_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn) {
   if (!file.empty()) {
-    read_file(file, false, warn);
+    read_file(file, true, warn);
     return;
   }
   std::string shown;

@@ -30,7 +30,9 @@ SyllableFile read_syllable_file(const std::string& file, const std::function<voi
 
 // What the game will read, looked at before its screen opens. A file given
 // with -f is read as batch mode reads it, so that a mistake is told here in
-// words naming it. sons.dat (empty `file`), found as the game finds it, is only
+// words naming it, and must be a regular file: the game reads it again at
+// each visit to its word dialogue, and a FIFO's second reading would wait
+// for ever. sons.dat (empty `file`), found as the game finds it, is only
 // looked at for its line ends: a missing one is the game's own error, in
 // the dialogue, as ever.
 void check_game_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn);
