@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "french_locale.h"
@@ -106,30 +107,27 @@ TEST(GameWithASyllableFile, LaterFailuresAreTheGamesOwnReports) {
   }
 }
 
-TEST(GameWithASyllableFile, AFileThatCannotBeReadIsToldBeforeTheScreenOpens) {
-  Session session(game_with({"-f", "absente.dat"}));
-  // « and » are code page 437's 0xAE and 0xAF.
-  ASSERT_TRUE(session.wait_for_text(1, 1, "trombal: impossible de lire le fichier de syllabes \xAE absente.dat \xAF"))
-      << session.picture();
-  EXPECT_EQ(session.wait_exit(), 1);
-  session.settle();
-  for (int row = 1; row <= 25; ++row)
-    EXPECT_EQ(session.row_text(row).find("P R E S S"), std::string::npos) << session.picture();
-}
-
-// The game reads its syllable file again at each visit to the word
+// A file the game could not read is told before its screen opens. A FIFO
+// is one: the game reads its syllable file again at each visit to the word
 // dialogue, where a FIFO's reading would wait for ever with keys that do
-// nothing: it is refused at once.
-TEST(GameWithASyllableFile, AFifoIsRefusedBeforeTheScreenOpens) {
+// nothing.
+TEST(GameWithASyllableFile, AFileThatCannotBeReadIsToldBeforeTheScreenOpens) {
   testing::TempDirectory work;
   ASSERT_EQ(mkfifo((work.path() / "tube").c_str(), 0600), 0);
-  Session session(game_with({"-f", "tube"}, &work));
-  ASSERT_TRUE(session.wait_for_text(1, 1, "trombal: impossible de lire le fichier de syllabes \xAE tube \xAF : ce n'"))
-      << session.picture();
-  EXPECT_EQ(session.wait_exit(), 1);
-  session.settle();
-  for (int row = 1; row <= 25; ++row)
-    EXPECT_EQ(session.row_text(row).find("P R E S S"), std::string::npos) << session.picture();
+  // « and » are code page 437's 0xAE and 0xAF.
+  const std::pair<const char*, std::string> cases[] = {
+      {"absente.dat", "trombal: impossible de lire le fichier de syllabes \xAE absente.dat \xAF : No such"},
+      {"tube", "trombal: impossible de lire le fichier de syllabes \xAE tube \xAF : ce n'est pas un fi"},
+  };
+  for (const auto& [file, told] : cases) {
+    SCOPED_TRACE(file);
+    Session session(game_with({"-f", file}, &work));
+    ASSERT_TRUE(session.wait_for_text(1, 1, told)) << session.picture();
+    EXPECT_EQ(session.wait_exit(), 1);
+    session.settle();
+    for (int row = 1; row <= 25; ++row)
+      EXPECT_EQ(session.row_text(row).find("P R E S S"), std::string::npos) << session.picture();
+  }
 }
 
 // Before the screen opens, as a filter sees it: standard error, no terminal
