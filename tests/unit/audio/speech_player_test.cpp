@@ -2,7 +2,7 @@
 // own rate, cut at once, cut by a tone and waiting for the tones, silent
 // and not waited for on a device that is absent or stalls.
 
-#include "runtime/speech_player.h"
+#include "audio/speech_player.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/sound_device.h"
+#include "audio/sound_device.h"
+#include "audio/tones.h"
 #include "runtime/stop_signal.h"
-#include "runtime/tones.h"
 
 namespace trombal {
 namespace {

@@ -35,7 +35,7 @@ class AudioSink {
   virtual void end(Ending ending) = 0;
 };
 
-// A square wave on `device` (runtime/sound_device.h), timed by the steady
+// A square wave on `device` (audio/sound_device.h), timed by the steady
 // clock whatever the device does; silence with the same timing when it has
 // no device.
 std::unique_ptr<AudioSink> make_audio_sink(std::shared_ptr<SoundDevice> device);

@@ -1,4 +1,4 @@
-#include "runtime/sound_device.h"
+#include "audio/sound_device.h"
 
 #include <algorithm>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "runtime/tones.h"
+#include "audio/tones.h"
 
 #include <gtest/gtest.h>
 

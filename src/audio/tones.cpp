@@ -1,4 +1,4 @@
-#include "runtime/tones.h"
+#include "audio/tones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 #include <optional>
 #include <thread>
 
+#include "audio/tone_schedule.h"
 #include "runtime/random.h"
 #include "runtime/run_time_error.h"
 #include "runtime/stop_signal.h"
 #include "runtime/thread_without_signals.h"
-#include "runtime/tone_schedule.h"
 
 namespace trombal {
 

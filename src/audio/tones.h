@@ -12,7 +12,7 @@
 #include <memory>
 #include <source_location>
 
-#include "runtime/audio_sink.h"
+#include "audio/audio_sink.h"
 #include "runtime/single.h"
 
 namespace trombal {
