@@ -133,9 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                   End::TerminalClosed}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The tones keep their time on a stalled device as on none: twenty wrong
-// keys queue forty tones of three fast ticks, and the "c" behind them is
-// read only once 38 have sounded (196 ms); then the program ends at once.
+// The tones keep their time on a stalled device as on the null device, and
+// the program then ends at once.
 TEST(TonesOnAStalledSoundDevice, KeepTheirTime) {
   for (const Reader reader : {Reader::None, Reader::StoppedReading}) {
     SCOPED_TRACE(reader == Reader::None ? "no reader" : "reader stopped");
@@ -144,12 +143,7 @@ TEST(TonesOnAStalledSoundDevice, KeepTheirTime) {
     const SoundFifo fifo(fifo_path, reader);
     write_sound_configuration(session, Config::ConfigPath, fifo_path);
     go_to_menu(session);
-    session.settle();
-    const auto start = std::chrono::steady_clock::now();
-    session.send(std::string(20, 'x'));
-    session.send("c");
-    ASSERT_EQ(session.wait_exit(), 0) << session.picture();
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto took = quit_behind_twenty_wrong_keys(session);
     EXPECT_GE(took, 190ms);
     EXPECT_LT(took, 1s);
   }
