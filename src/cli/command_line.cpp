@@ -90,7 +90,7 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
     try {
       change_directories(options->directories);
       check_game_syllables(options->syllable_file, utf8);
-      if (options->speak) return {true, 0, options->syllable_file, open_espeak(options->voice)};
+      if (options->speak) return {true, 0, options->syllable_file, open_espeak(options->voice, speech::EspeakUse::sound)};
     } catch (const CommandFailure& failure) {
       report(failure.message, utf8);
       return {false, failure.status};

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 TEST(Espeak, AMissingLibraryIsRefusedNamingItsPackage) {
   try {
-    Espeak espeak("fr", "libespeak-ng-absent.so.1");
+    Espeak espeak("fr", EspeakUse::ipa, "libespeak-ng-absent.so.1");
     FAIL() << "loaded a library that is not there";
   } catch (const SpeechRefusal& refusal) {
     EXPECT_EQ(refusal.message,
@@ -35,7 +35,7 @@ class LoadedEspeak : public ::testing::Test {
   void SetUp() override {
     if (!espeak_ && refusal_.empty()) {
       try {
-        espeak_ = std::make_unique<Espeak>("fr");
+        espeak_ = std::make_unique<Espeak>("fr", EspeakUse::sound);
       } catch (const SpeechRefusal& refusal) {
         refusal_ = refusal.message;
       }
