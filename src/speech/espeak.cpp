@@ -137,10 +137,14 @@ Espeak::Espeak(std::string_view voice, EspeakUse use, std::string_view soname)
   const std::optional<std::string> chosen = chosen_voice(
       voice, {listed(f.list_voices, nullptr), listed(f.list_voices, "variant"), listed(f.list_voices, "mb")});
   if (!chosen) throw SpeechRefusal{unknown_voice(voice)};
+  const std::size_t printed_before = quieted.bytes_written();
   if (f.set_voice(chosen->c_str()) != ENS_OK)
     throw SpeechRefusal{"la voix « " + std::string(voice) + " » d'espeak-ng ne se charge pas : ses données ou "
                         "son programme (mbrola) manquent"};
-  if (phonemes(dictionary_probe).empty())
+  // A dictionary that is missing or cut short is complained of on standard
+  // error, though the voice is taken; it is not read then, as the library
+  // reads past the end of a short one.
+  if (quieted.bytes_written() != printed_before || phonemes(dictionary_probe).empty())
     throw SpeechRefusal{"le dictionnaire d'espeak-ng de la voix « " + std::string(voice) +
                         " » est illisible : réinstallez le paquet espeak-ng-data"};
   f.set_synth_callback(gather_samples);

@@ -1,6 +1,8 @@
 #include "speech/library_quieted.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -25,17 +27,24 @@ constexpr const char* no_server = "unix:/dev/null";
 
 LibraryQuieted::LibraryQuieted() : lock_(process_lock()) {
   saved_error_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);  // -1 when 2 was closed
-  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  // A file in memory alone, which only its size is asked of.
+  const int nowhere = memfd_create("espeak-ng-lines", MFD_CLOEXEC);
   if (nowhere < 0) {  // then the library's lines stay on standard error
     if (saved_error_ >= 0) close(saved_error_);
     return;
   }
-  // With 2 closed, /dev/null took its place already.
+  // With 2 closed, the file took its place already.
   if (nowhere != STDERR_FILENO) {
     dup2(nowhere, STDERR_FILENO);
     close(nowhere);
   }
   error_hushed_ = true;
+}
+
+std::size_t LibraryQuieted::bytes_written() const {
+  struct stat status {};
+  if (!error_hushed_ || fstat(STDERR_FILENO, &status) != 0) return 0;
+  return static_cast<std::size_t>(status.st_size);
 }
 
 void LibraryQuieted::keep_sound_server_away() {

@@ -1,7 +1,9 @@
 #pragma once
 // espeak-ng made quiet while it loads: what it (and mbrola, which it
-// starts) prints on standard error goes nowhere, since the program says in
-// one line of its own what failed; and the sound server client that its
+// starts) prints on standard error is kept aside and dropped, since the
+// program says in one line of its own what failed (only how much was
+// printed is looked at: the library complains of the data it loads yet
+// answers that all went well); and the sound server client that its
 // sound library opens on preparing its output, which synchronous output
 // never plays through, is pointed at a server that cannot be there, so
 // that it gives up at once and leaves nothing behind (a folder in /tmp,
@@ -12,6 +14,7 @@
 // start of the program, before any thread of its own writes to standard
 // error or reads the environment.
 
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,6 +28,9 @@ class LibraryQuieted {
   ~LibraryQuieted();
   LibraryQuieted(const LibraryQuieted&) = delete;
   LibraryQuieted& operator=(const LibraryQuieted&) = delete;
+
+  // How many bytes the library has printed on standard error so far.
+  std::size_t bytes_written() const;
 
   // Keeps the sound server out of reach until the end of this object.
   void keep_sound_server_away();

@@ -58,6 +58,19 @@ TEST_F(LoadedEspeak, IpaIsOneLineWhateverTheText) {
   EXPECT_NE(espeak().ipa("un.\ndeux.").find(' '), std::string::npos) << "the clauses joined by a space";
 }
 
+// Words that espeak-ng's French dictionary hands to English, each for a
+// reason of its own ("ee", "ea", a final "eme", "th", "oi" before "nk").
+TEST_F(LoadedEspeak, WordsTheDictionaryHandsToEnglishStayFrench) {
+  for (const char* word : {"stradameree", "torinteasse", "quitantneme", "theterivale", "loinfetronk", "bleekspon"}) {
+    const std::string ipa = espeak().ipa(word);
+    EXPECT_EQ(ipa.find('('), std::string::npos) << word << ": " << ipa;
+    // ɹ, ɪ and ː are English phonemes that French never has.
+    for (const char* english : {"ɹ", "ɪ", "ː"}) EXPECT_EQ(ipa.find(english), std::string::npos) << word << ": " << ipa;
+    EXPECT_FALSE(ipa.empty()) << word;
+  }
+  EXPECT_EQ(espeak().ipa("bleekspon"), "blɛkspˈɔ̃");
+}
+
 double seconds_of(const SpeechSound& sound) {
   return static_cast<double>(sound.samples.size()) / sound.sample_rate;
 }
