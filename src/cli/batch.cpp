@@ -102,7 +102,7 @@ void say_all(speech::Espeak& espeak, const std::function<std::optional<std::stri
 void run_words(const Options& options, bool utf8, const Warn& warn) {
   // Before anything else: speech that cannot be had is refused at once.
   std::unique_ptr<speech::Espeak> espeak;
-  if (options.ipa || options.speak) espeak = open_espeak(options.voice);
+  if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
   const SyllableFile file = read_syllable_file(options.syllable_file, warn);
   const std::string& shown = file.shown;

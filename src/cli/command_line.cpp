@@ -63,7 +63,7 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
     try {
       change_directories(options->directories);
       check_game_syllable_file(options->syllable_file, [&](std::string_view warning) { report(warning, utf8); });
-      if (options->speak) return {true, 0, options->syllable_file, open_espeak(options->voice)};
+      if (options->speak) return {true, 0, options->syllable_file, open_espeak(options->voice, speech::EspeakUse::sound)};
     } catch (const CommandFailure& failure) {
       report(failure.message, utf8);
       return {false, failure.status};
