@@ -24,6 +24,17 @@ Refusal empty_name(std::string_view value, std::string_view named) {
   return refused("l'option " + in_quotes(named) + " demande un nom non vide");
 }
 
+// Reads the value with `read` and hands it to `keep`; a value that does
+// not read is refused as "<named> « value » : <expected>".
+template <class Read, class Keep>
+Refusal read_value(const GivenOption& given, Read read, std::string_view named, std::string_view expected,
+                   Keep keep) {
+  const auto value = read(given.value);
+  if (!value) return refused(std::string(named) + " " + in_quotes(given.value) + " : " + std::string(expected));
+  keep(*value);
+  return std::nullopt;
+}
+
 Refusal take_directory(const GivenOption& given, Options& options) {
   if (Refusal refusal = empty_name(given.value, given.typed)) return refusal;
   options.directories.emplace_back(given.value);
@@ -31,28 +42,18 @@ Refusal take_directory(const GivenOption& given, Options& options) {
 }
 
 Refusal take_count(const GivenOption& given, Options& options) {
-  const auto count = unsigned_value(given.value);
-  if (!count || *count == 0)
-    return refused("nombre de mots incorrect " + in_quotes(given.value) + " : un entier à partir de 1 est attendu");
-  options.count = *count;
-  return std::nullopt;
+  return read_value(given, counting_value, "nombre de mots incorrect", "un entier à partir de 1 est attendu",
+                    [&](std::uint64_t count) { options.count = count; });
 }
 
 Refusal take_syllables(const GivenOption& given, Options& options) {
-  const auto range = syllable_range(given.value);
-  if (!range)
-    return refused("nombre de syllabes incorrect " + in_quotes(given.value) + " : de 1 à 10, ou MIN-MAX comme 2-4");
-  options.syllables = *range;
-  return std::nullopt;
+  return read_value(given, syllable_range, "nombre de syllabes incorrect", "de 1 à 10, ou MIN-MAX comme 2-4",
+                    [&](SyllableRange range) { options.syllables = range; });
 }
 
 Refusal take_seed(const GivenOption& given, Options& options) {
-  const auto seed = unsigned_value(given.value);
-  if (!seed)
-    return refused("graine incorrecte " + in_quotes(given.value) +
-                   " : un entier de 0 à 18446744073709551615 est attendu");
-  options.seed = *seed;
-  return std::nullopt;
+  return read_value(given, unsigned_value, "graine incorrecte", "un entier de 0 à 18446744073709551615 est attendu",
+                    [&](std::uint64_t seed) { options.seed = seed; });
 }
 
 Refusal take_syllable_file(const GivenOption& given, Options& options) {
@@ -93,12 +94,8 @@ Refusal take_clean(const GivenOption&, Options& options) {
 }
 
 Refusal take_letters(const GivenOption& given, Options& options) {
-  const auto range = letter_range(given.value);
-  if (!range)
-    return refused("nombre de lettres incorrect " + in_quotes(given.value) +
-                   " : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8");
-  options.filters.letters = *range;
-  return std::nullopt;
+  return read_value(given, letter_range, "nombre de lettres incorrect", "K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 5-8",
+                    [&](LetterRange range) { options.filters.letters = range; });
 }
 
 Refusal take_separator(const GivenOption& given, Options& options) {
@@ -114,10 +111,8 @@ Refusal take_dash_separator(const GivenOption&, Options& options) {
 }
 
 Refusal take_format(const GivenOption& given, Options& options) {
-  const auto format = output_format(given.value);
-  if (!format) return refused("format inconnu " + in_quotes(given.value) + " : plain, csv ou tsv");
-  options.format = *format;
-  return std::nullopt;
+  return read_value(given, output_format, "format inconnu", "plain, csv ou tsv",
+                    [&](OutputFormat format) { options.format = format; });
 }
 
 Refusal take_word_list(const GivenOption& given, Options& options) {
@@ -142,12 +137,9 @@ Refusal take_like_file(const GivenOption& given, Options& options) {
 }
 
 Refusal take_keep(const GivenOption& given, Options& options) {
-  const auto keep = share_value(given.value);
-  if (!keep)
-    return refused("part gardée incorrecte " + in_quotes(given.value) +
-                   " : un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3");
-  options.keep = *keep;
-  return std::nullopt;
+  return read_value(given, share_value, "part gardée incorrecte",
+                    "un nombre de 0 à moins de 1 est attendu, comme 0.5 ou 2/3",
+                    [&](double keep) { options.keep = keep; });
 }
 
 Refusal take_patterns(const GivenOption& given, Options& options) {

@@ -65,6 +65,12 @@ std::optional<std::uint64_t> unsigned_value(std::string_view text) {
   return value;
 }
 
+std::optional<std::uint64_t> counting_value(std::string_view text) {
+  const auto value = unsigned_value(text);
+  if (!value || *value == 0) return std::nullopt;
+  return value;
+}
+
 std::optional<SyllableRange> syllable_range(std::string_view text) {
   return range_of<SyllableRange>(text, syllable_count);
 }

@@ -13,6 +13,9 @@ namespace trombal::cli {
 // A whole number written in decimal digits only (no sign, no blank).
 std::optional<std::uint64_t> unsigned_value(std::string_view text);
 
+// A count of things: a whole number from 1, as unsigned_value writes it.
+std::optional<std::uint64_t> counting_value(std::string_view text);
+
 // "K" or "MIN-MAX" with fewest_syllables <= MIN <= MAX <= most_syllables.
 std::optional<SyllableRange> syllable_range(std::string_view text);
 
