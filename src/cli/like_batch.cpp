@@ -70,7 +70,7 @@ std::vector<Column<LikeRow>> like_columns(bool with_ipa) {
 // A line on standard error; nothing more can be said if that fails too.
 void warn(std::string_view message, bool utf8) {
   try {
-    write_text(STDERR_FILENO, message_for_output("trombal: " + std::string(message) + "\n", utf8));
+    write_text(STDERR_FILENO, message_for_output("trombal: " + controls_spelt_out(message) + "\n", utf8));
   } catch (...) {
   }
 }

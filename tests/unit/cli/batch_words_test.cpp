@@ -187,5 +187,19 @@ TEST(MessageForOutput, AsciiLookAlikesOutsideUtf8) {
   EXPECT_EQ(message_for_output("\xE2\x82\xAC", false), "?");
 }
 
+TEST(ControlsSpeltOut, ControlCharactersAreShownNotSent) {
+  const struct {
+    std::string message, shown;
+  } cases[] = {
+      {"« \x1b[2J » : ce n'est pas un mot", "« \\x1b[2J » : ce n'est pas un mot"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"tab\there\x7f", "tab\\x09here\\x7f"},
+      {"csi \xc2\x9b" "31m", "csi \\u009b31m"},  // C1 control in UTF-8
+      {"é à œ « »", "é à œ « »"},                   // letters and quotes untouched
+      {"\xc2", "\xc2"},                             // a lone lead byte at the end
+  };
+  for (const auto& c : cases) EXPECT_EQ(controls_spelt_out(c.message), c.shown) << c.shown;
+}
+
 }  // namespace
 }  // namespace trombal::cli
