@@ -122,15 +122,23 @@ TEST(LikeModeSeed, GivesTheSameBytesAtAnyLoadOnAnyNumberOfProcessors) {
   int first_processor = 0;
   while (!CPU_ISSET(first_processor, &allowed)) ++first_processor;
 
+  // A sanitized program is some five times slower: a smaller search is as
+  // long, and fewer runs at once crowd the processor as much.
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string count = "50";
+  std::vector<PipedResult> crowded(3);
+#else
+  const std::string count = "300";
+  std::vector<PipedResult> crowded(5);
+#endif
   PipedOptions options;
   options.directory = directory.path().string();
   options.timeout = 90s;
-  const std::vector<std::string> command = {TROMBAL_BINARY, "--like=ordinateur", "-n", "300", "--seed", "7",
+  const std::vector<std::string> command = {TROMBAL_BINARY, "--like=ordinateur", "-n", count, "--seed", "7",
                                             "--word-list=mots.txt"};
   const PipedResult alone = run_piped(command, options);
   ASSERT_EQ(alone.status, 0) << alone.err;
-  ASSERT_EQ(std::count(alone.out.begin(), alone.out.end(), '\n'), 300) << alone.err;
-  std::vector<PipedResult> crowded(5);
+  ASSERT_EQ(std::to_string(std::count(alone.out.begin(), alone.out.end(), '\n')), count) << alone.err;
   std::vector<std::thread> runs;
   for (PipedResult& result : crowded)
     runs.emplace_back([&] {
