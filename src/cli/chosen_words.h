@@ -16,7 +16,7 @@
 #include "cli/text_set.h"
 #include "cli/word_batch.h"
 #include "cli/word_output.h"
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
 #include "words/rude_words.h"
 #include "words/word_list.h"
 #include "words/word_measures.h"
