@@ -19,7 +19,7 @@
 #include <span>
 #include <vector>
 
-#include "runtime/pcm_device.h"
+#include "audio/pcm_device.h"
 
 namespace trombal {
 

@@ -1,4 +1,4 @@
-#include "runtime/sound_device.h"
+#include "audio/sound_device.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -29,10 +29,12 @@ struct Segment {
 };
 
 constexpr std::size_t kChunk = 1024;   // samples handed to the device at a go
+constexpr std::size_t kKeptPlayed = 16 * kChunk;  // a tone stream's played samples kept at most
 constexpr auto kWriteLimit = 20ms;     // one write: a cut is seen this soon
 constexpr auto kDrainLimit = 500ms;    // playing out a 30 ms buffer
 constexpr int kProbeRate = 22050;      // any rate will do to see the device open
 constexpr auto kStopCheck = 20ms;      // how often a wait looks for a stop signal
+constexpr auto kFeedWait = 20ms;       // the tones feed every fast tick, under 2 ms
 constexpr int kTonesLeadMs = 200;      // how far the tones may run ahead of the device
 constexpr int kLongestSpeechSeconds = 120;
 
@@ -70,116 +72,166 @@ struct SoundDevice::State {
     changed.notify_all();
   }
 
-  void start_writer(const std::shared_ptr<State>& self) {
-    if (writer_started) return;
-    writer_started = true;
-    writer = start_thread_without_signals([self] { self->write_out(); });
-  }
+  // Starts the writer once; it holds `self` for as long as it lives.
+  void start_writer(const std::shared_ptr<State>& self);
 
-  void write_out();
+  struct Writer;
 };
 
-// The writer: opens the device for the first segment, hands it the samples
-// as they come, plays it out and closes it once nothing waits. Each device
-// call is made without the lock, its start noted so that the others can
-// tell a stall.
-void SoundDevice::State::write_out() {
-  std::unique_lock lock(mutex);
-  int open_rate = 0;  // 0: closed
-  std::uint64_t cuts_seen = cuts;
-  std::vector<std::int16_t> chunk;
+// The writer's side: what the open device holds, and the steps the writer
+// takes. Each device call is made without the lock, its start noted so that
+// the others can tell a stall.
+struct SoundDevice::State::Writer {
+  explicit Writer(State& state) : state(state), lock(state.mutex), cuts_seen(state.cuts) {}
 
-  auto call = [&](auto&& device_call) {
-    call_started = Clock::now();
+  void run();
+
+ private:
+  template <typename DeviceCall>
+  void call(DeviceCall&& device_call) {
+    state.call_started = Clock::now();
     lock.unlock();
     device_call();
     lock.lock();
-    call_started.reset();
-  };
-  auto close = [&](bool play_out) {
-    if (open_rate == 0) return;
-    call([&] { play_out ? device->drain(kDrainLimit) : device->drop(); });
-    open_rate = 0;
-    held.reset();
-    changed.notify_all();
-  };
-  auto drop_everything = [&] {  // the device is not there, or went away
-    open_rate = 0;
-    held.reset();
-    queue.clear();
-    changed.notify_all();
-  };
+    state.call_started.reset();
+  }
 
+  void close(bool play_out);
+  void drop_everything();
+  void answer_probe();
+  void open_for(int rate);
+  void play_front();
+  void take_chunk(Segment& segment);
+  void write_chunk();
+  void finish_front();
+
+  State& state;
+  std::unique_lock<std::mutex> lock;
+  int open_rate = 0;  // 0: closed
+  std::uint64_t cuts_seen;
+  std::vector<std::int16_t> chunk;  // handed to the device, or being
+};
+
+// Opens the device for the first segment, hands it the samples as they
+// come, plays it out and closes it once nothing waits; silences it at the
+// end.
+void SoundDevice::State::Writer::run() {
   for (;;) {
-    changed.wait(lock, [&] {
-      return shutting_down || cuts != cuts_seen || probe == Probe::Asked || !queue.empty();
+    state.changed.wait(lock, [&] {
+      return state.shutting_down || state.cuts != cuts_seen || state.probe == Probe::Asked ||
+             !state.queue.empty();
     });
-    if (shutting_down) break;
-    if (cuts != cuts_seen) {
-      cuts_seen = cuts;
+    if (state.shutting_down) break;
+    if (state.cuts != cuts_seen) {
+      cuts_seen = state.cuts;
       close(false);
-      continue;
-    }
-    if (probe == Probe::Asked) {
-      bool present = open_rate != 0;
-      if (!present) call([&] {
-          present = device->open(kProbeRate);
-          if (present) device->drop();
-        });
-      if (probe == Probe::Asked) probe = present ? Probe::Present : Probe::Absent;
-      changed.notify_all();
-      continue;
-    }
-
-    if (queue.front().rate != open_rate) {
-      const int rate = queue.front().rate;  // the queue may change while the device closes
-      close(true);
-      bool opened = false;
-      call([&] { opened = device->open(rate); });
-      if (opened) {
-        open_rate = rate;
-      } else {
-        drop_everything();
-      }
-      continue;
-    }
-    Segment& front = queue.front();
-    const std::size_t available = front.samples.size() - front.taken;
-    if (available == 0) {
-      if (!front.complete) {
-        changed.wait_for(lock, 20ms);  // the next tick of the tones
-        continue;
-      }
-      queue.pop_front();
-      changed.notify_all();
-      if (queue.empty() || queue.front().rate != open_rate) close(true);
-      continue;
-    }
-
-    const std::size_t count = std::min(available, kChunk);
-    const auto first = front.samples.begin() + static_cast<std::ptrdiff_t>(front.taken);
-    chunk.assign(first, first + static_cast<std::ptrdiff_t>(count));
-    front.taken += count;
-    if (front.taken >= 16 * kChunk) {  // a long tone stream keeps only what is still to come
-      const auto played = front.samples.begin() + static_cast<std::ptrdiff_t>(front.taken);
-      front.samples.erase(front.samples.begin(), played);
-      front.taken = 0;
-    }
-    held = front.source;
-    std::size_t done = 0;
-    while (done < chunk.size() && !shutting_down && cuts == cuts_seen) {
-      long written = 0;
-      call([&] { written = device->write(std::span(chunk).subspan(done), kWriteLimit); });
-      if (written < 0) {
-        drop_everything();
-        break;
-      }
-      done += static_cast<std::size_t>(written);
+    } else if (state.probe == Probe::Asked) {
+      answer_probe();
+    } else if (state.queue.front().rate != open_rate) {
+      open_for(state.queue.front().rate);
+    } else {
+      play_front();
     }
   }
-  call([&] { device->drop(); });
-  writer_done = true;
-  changed.notify_all();
+  call([&] { state.device->drop(); });
+  state.writer_done = true;
+  state.changed.notify_all();
+}
+
+void SoundDevice::State::Writer::close(bool play_out) {
+  if (open_rate == 0) return;
+  call([&] { play_out ? state.device->drain(kDrainLimit) : state.device->drop(); });
+  open_rate = 0;
+  state.held.reset();
+  state.changed.notify_all();
+}
+
+// The device is not there, or went away.
+void SoundDevice::State::Writer::drop_everything() {
+  open_rate = 0;
+  state.held.reset();
+  state.queue.clear();
+  state.changed.notify_all();
+}
+
+// An open device is there; a closed one is opened to see.
+void SoundDevice::State::Writer::answer_probe() {
+  bool present = open_rate != 0;
+  if (!present) call([&] {
+      present = state.device->open(kProbeRate);
+      if (present) state.device->drop();
+    });
+  // has_device may have given up meanwhile, and taken that for a no.
+  if (state.probe == Probe::Asked) state.probe = present ? Probe::Present : Probe::Absent;
+  state.changed.notify_all();
+}
+
+// Plays out what the device holds at another rate and opens it at `rate`,
+// taken before the close since the queue may change meanwhile.
+void SoundDevice::State::Writer::open_for(int rate) {
+  close(true);
+  bool opened = false;
+  call([&] { opened = state.device->open(rate); });
+  if (opened) {
+    open_rate = rate;
+  } else {
+    drop_everything();
+  }
+}
+
+// The next step of the segment the device is open for: its next chunk, a
+// wait for the tones' next tick, or its end.
+void SoundDevice::State::Writer::play_front() {
+  Segment& front = state.queue.front();
+  if (front.taken < front.samples.size()) {
+    take_chunk(front);
+    write_chunk();
+  } else if (!front.complete) {
+    state.changed.wait_for(lock, kFeedWait);
+  } else {
+    finish_front();
+  }
+}
+
+void SoundDevice::State::Writer::take_chunk(Segment& segment) {
+  const std::size_t count = std::min(segment.samples.size() - segment.taken, kChunk);
+  const auto first = segment.samples.begin() + static_cast<std::ptrdiff_t>(segment.taken);
+  chunk.assign(first, first + static_cast<std::ptrdiff_t>(count));
+  segment.taken += count;
+  if (segment.taken >= kKeptPlayed) {  // a long tone stream keeps only what is still to come
+    segment.samples.erase(segment.samples.begin(),
+                          segment.samples.begin() + static_cast<std::ptrdiff_t>(segment.taken));
+    segment.taken = 0;
+  }
+  state.held = segment.source;
+}
+
+// Writes the chunk as far as the device takes it before a cut or the end.
+void SoundDevice::State::Writer::write_chunk() {
+  std::size_t done = 0;
+  while (done < chunk.size() && !state.shutting_down && state.cuts == cuts_seen) {
+    long written = 0;
+    call([&] { written = state.device->write(std::span(chunk).subspan(done), kWriteLimit); });
+    if (written < 0) {
+      drop_everything();
+      return;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+// The segment is all written: it goes, and the device plays out unless the
+// next segment follows at its rate.
+void SoundDevice::State::Writer::finish_front() {
+  state.queue.pop_front();
+  state.changed.notify_all();
+  if (state.queue.empty() || state.queue.front().rate != open_rate) close(true);
+}
+
+void SoundDevice::State::start_writer(const std::shared_ptr<State>& self) {
+  if (writer_started) return;
+  writer_started = true;
+  writer = start_thread_without_signals([self] { Writer(*self).run(); });
 }
 
 SoundDevice::SoundDevice(std::unique_ptr<PcmDevice> device) : SoundDevice(std::move(device), Limits{}) {}

@@ -39,14 +39,11 @@ class SpeechPlayer {
   virtual bool has_device() = 0;
 };
 
-// Says the words on `device` (runtime/sound_device.h), which the tones may
+// Says the words on `device` (audio/sound_device.h), which the tones may
 // share: a tone cuts a word, and a word waits for the tones to end. Opens
 // nothing and starts no thread until a word is said or has_device asked.
 // The program's own: make_speech_player(make_default_sound_device()), or the
 // device its tones play on.
 std::unique_ptr<SpeechPlayer> make_speech_player(std::shared_ptr<SoundDevice> device);
-
-// Says nothing: every sound is dropped at once.
-std::unique_ptr<SpeechPlayer> make_silent_speech_player();
 
 }  // namespace trombal

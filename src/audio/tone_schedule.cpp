@@ -1,4 +1,4 @@
-#include "runtime/tone_schedule.h"
+#include "audio/tone_schedule.h"
 
 namespace trombal {
 

@@ -3,7 +3,7 @@
 // 16-bit samples at a rate chosen on opening. Every call returns within a
 // bounded time on a well-behaved device; a device that stalls inside a call
 // anyway (ALSA's file plugin over a FIFO nobody reads) is left to its
-// thread, which nothing waits for (runtime/sound_device.h).
+// thread, which nothing waits for (audio/sound_device.h).
 
 #include <chrono>
 #include <cstdint>

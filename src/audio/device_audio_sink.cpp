@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "runtime/audio_sink.h"
-#include "runtime/sound_device.h"
-#include "runtime/square_wave.h"
-#include "runtime/tick_pacer.h"
+#include "audio/audio_sink.h"
+#include "audio/sound_device.h"
+#include "audio/square_wave.h"
+#include "audio/tick_pacer.h"
 
 namespace trombal {
 

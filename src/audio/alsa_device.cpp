@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "runtime/pcm_device.h"
+#include "audio/pcm_device.h"
 
 #ifdef TROMBAL_HAVE_ALSA
 

@@ -1,6 +1,9 @@
 #pragma once
 // Where the tones go. The playback thread drives a sink one fast tick at a
 // time, and the sink is also its clock: a tick is over when play_tick returns.
+// A sink never waits on a device: it hands the samples to the sound device,
+// whose writer alone makes the device calls and drops what a stalled device
+// cannot take, so every call returns within a tick.
 
 #include <chrono>
 #include <memory>
@@ -23,19 +26,19 @@ class AudioSink {
 
   virtual ~AudioSink() = default;
 
-  // Playback is starting: open the device if there is one. Runs on the
-  // playback thread, so a slow device never holds up the caller of play_tone.
+  // Playback is starting. Runs on the playback thread, so that a slow start
+  // never holds up the caller of play_tone.
   virtual void begin() = 0;
 
   // Sounds `frequency` Hz (0: silence) for one fast tick and returns when the
   // next tick is due.
   virtual void play_tick(int frequency) = 0;
 
-  // Playback has stopped; the device is released.
+  // Playback has stopped; the device may be released.
   virtual void end(Ending ending) = 0;
 };
 
-// A square wave on `device` (runtime/sound_device.h), timed by the steady
+// A square wave on `device` (audio/sound_device.h), timed by the steady
 // clock whatever the device does; silence with the same timing when it has
 // no device.
 std::unique_ptr<AudioSink> make_audio_sink(std::shared_ptr<SoundDevice> device);

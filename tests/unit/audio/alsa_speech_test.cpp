@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 
 #include "alsa_child.h"
-#include "runtime/sound_device.h"
-#include "runtime/speech_player.h"
+#include "audio/sound_device.h"
+#include "audio/speech_player.h"
 #include "support/paced_wav_fifo.h"
 #endif
 

@@ -2,99 +2,29 @@
 // own rate, cut at once, cut by a tone and waiting for the tones, silent
 // and not waited for on a device that is absent or stalls.
 
-#include "runtime/speech_player.h"
+#include "audio/speech_player.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "runtime/sound_device.h"
+#include "audio/sound_device.h"
+#include "audio/tones.h"
+#include "fake_pcm_device.h"
 #include "runtime/stop_signal.h"
-#include "runtime/tones.h"
 
 namespace trombal {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using Samples = std::vector<std::int16_t>;
-
-// What the fake device was asked, and how it behaves.
-struct DeviceLog {
-  enum class Stall { None, InOpen, InWrite };
-
-  bool present = true;
-  bool paced = false;  // takes samples as a sound card does, at their rate
-  Stall stall = Stall::None;
-
-  // The samples written after each open, with the rate it was opened at.
-  struct Stream {
-    int rate;
-    Samples samples;
-  };
-  std::vector<Stream> streams() {
-    std::lock_guard lock(mutex);
-    return streams_;
-  }
-  int opens() {
-    std::lock_guard lock(mutex);
-    return opens_;
-  }
-  // Lets a stalled call return, so that a writer left behind can end.
-  void release() {
-    std::lock_guard lock(mutex);
-    released = true;
-    changed.notify_all();
-  }
-
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<Stream> streams_;
-  int opens_ = 0;
-  bool released = false;
-};
-
-class FakeDevice : public PcmDevice {
- public:
-  explicit FakeDevice(std::shared_ptr<DeviceLog> log) : log_(std::move(log)) {}
-
-  bool open(int rate) override {
-    std::unique_lock lock(log_->mutex);
-    ++log_->opens_;
-    if (log_->stall == DeviceLog::Stall::InOpen) log_->changed.wait(lock, [&] { return log_->released; });
-    if (!log_->present) return false;
-    log_->streams_.push_back({rate, {}});
-    rate_ = rate;
-    return true;
-  }
-
-  long write(std::span<const std::int16_t> samples, std::chrono::milliseconds limit) override {
-    std::size_t count = samples.size();
-    if (log_->paced) {
-      const auto slice = std::min<std::chrono::milliseconds>(limit, 5ms);
-      std::this_thread::sleep_for(slice);
-      count = std::min(count, static_cast<std::size_t>(rate_ * slice.count() / 1000));
-    }
-    std::unique_lock lock(log_->mutex);
-    if (log_->stall == DeviceLog::Stall::InWrite) log_->changed.wait(lock, [&] { return log_->released; });
-    Samples& to = log_->streams_.back().samples;
-    to.insert(to.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count));
-    return static_cast<long>(count);
-  }
-
-  void drain(std::chrono::milliseconds) override {}
-  void drop() override {}
-
- private:
-  std::shared_ptr<DeviceLog> log_;
-  int rate_ = 0;
-};
+using testing::DeviceLog;
+using testing::FakeDevice;
+using testing::Samples;
 
 SpeechSound sound(std::int16_t value, double seconds, int rate = 22050) {
   return {Samples(static_cast<std::size_t>(seconds * rate), value), rate};

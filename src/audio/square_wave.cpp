@@ -1,4 +1,4 @@
-#include "runtime/square_wave.h"
+#include "audio/square_wave.h"
 
 #include <cmath>
 

@@ -15,8 +15,8 @@
 #include <sys/stat.h>
 
 #include "alsa_child.h"
-#include "runtime/square_wave.h"  // kSampleRate
-#include "runtime/tones.h"
+#include "audio/square_wave.h"  // kSampleRate
+#include "audio/tones.h"
 #endif
 
 namespace trombal {

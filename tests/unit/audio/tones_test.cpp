@@ -1,4 +1,4 @@
-#include "runtime/tones.h"
+#include "audio/tones.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "audio/sound_device.h"
+#include "fake_pcm_device.h"
 #include "runtime/run_time_error.h"
 #include "runtime/stop_signal.h"
 #include "support/scripted_audio_sink.h"
@@ -46,13 +48,8 @@ class ToneQueueTest : public ::testing::Test {
 
   bool finished_soon(std::future<void>& call) { return call.wait_for(5s) == std::future_status::ready; }
 
-  // Ticks here end only when granted: no test of the schedule should look
-  // like a stalled device.
-  static constexpr auto kNeverStalled = std::chrono::seconds(60);
-
   std::shared_ptr<SinkScript> script = std::make_shared<SinkScript>();
-  std::unique_ptr<ToneQueue> queue =
-      std::make_unique<ToneQueue>(std::make_unique<ScriptedAudioSink>(script), kNeverStalled);
+  std::unique_ptr<ToneQueue> queue = std::make_unique<ToneQueue>(std::make_unique<ScriptedAudioSink>(script));
 
  private:
   std::list<std::future<void>> calls_;
@@ -141,7 +138,7 @@ TEST_F(ToneQueueTest, StopTonesWhileIdleLeavesLaterTonesAlone) {
 TEST_F(ToneQueueTest, SlowDeviceDoesNotHoldUpTheCaller) {
   queue.reset();
   script->begin_delay = 200ms;
-  queue = std::make_unique<ToneQueue>(std::make_unique<ScriptedAudioSink>(script), kNeverStalled);
+  queue = std::make_unique<ToneQueue>(std::make_unique<ScriptedAudioSink>(script));
   const auto start = std::chrono::steady_clock::now();
   queue->play_tone(1000, 0.1f);
   queue->play_tone(9000, 0.1f);
@@ -151,63 +148,51 @@ TEST_F(ToneQueueTest, SlowDeviceDoesNotHoldUpTheCaller) {
 // ---- a sound device that stalls --------------------------------------------
 
 using Clock = std::chrono::steady_clock;
+using testing::DeviceLog;
+using testing::FakeDevice;
 
-// The sink stalls in a tick that is never granted. A tone queued behind two
-// others would wait for ever; past the stall limit the queue leaves the
-// sink and goes on in silence, so the call returns once the two tones have
-// had their time, and the queue still ends at once.
-TEST(StalledSink, IsLeftBehindAndTheQueueGoesOnInSilence) {
-  auto script = std::make_shared<SinkScript>();
-  testing::RunFreelyOnExit release{*script};
-  auto queue = std::make_unique<ToneQueue>(std::make_unique<ScriptedAudioSink>(script), 100ms);
-  const auto start = Clock::now();
-  queue->play_tone(1000, 1);
-  queue->play_tone(2000, 1);
-  queue->play_tone(3000, 1);  // waits: 100 ms of stall, then 66 fast ticks (113 ms)
-  queue->play_tone(4000, 1);
-  const auto waited = Clock::now() - start;
-  EXPECT_GT(waited, 150ms);
-  EXPECT_LT(waited, 2s);
-  EXPECT_EQ(script->ticks(), std::vector<int>{kLeadIn}) << "the stalled sink got another tick";
-  const auto ending = Clock::now();
-  queue.reset();
-  EXPECT_LT(Clock::now() - ending, 500ms);
-}
-
-// The queue's end waits a little for a playback thread stuck in its sink
-// (opening the device, or in a tick), then leaves it there.
-TEST(StalledSink, DoesNotHoldTheQueuesEnd) {
-  for (const bool in_begin : {true, false}) {
-    SCOPED_TRACE(in_begin ? "stuck opening the device" : "stuck in a tick");
-    auto script = std::make_shared<SinkScript>();
-    testing::RunFreelyOnExit release{*script};
-    if (in_begin) script->begin_delay = 3s;
-    auto queue = std::make_unique<ToneQueue>(std::make_unique<ScriptedAudioSink>(script),
-                                             std::chrono::seconds(60));
-    queue->play_tone(1000, 0.1f);
-    queue->play_tone(9000, 0.1f);
-    if (!in_begin) {
-      ASSERT_TRUE(script->wait_for_ticks(1));
-    }
-    std::this_thread::sleep_for(20ms);
+// The device stalls inside a call, as ALSA's file plugin does over a FIFO
+// (opening it with nobody reading, or writing once its reader has stopped),
+// for longer than the device's stall limit. The tones go on by their own
+// clock: the fourth of four tones waits for the first two to sound, 264
+// fast ticks (453 ms), and no longer; and neither the queue's end nor the
+// device's waits for the stalled call.
+TEST(StalledDevice, HoldsNeitherTheTonesNorTheirEnd) {
+  for (const auto stall : {DeviceLog::Stall::InOpen, DeviceLog::Stall::InWrite}) {
+    SCOPED_TRACE(stall == DeviceLog::Stall::InOpen ? "stalled opening" : "stalled writing");
+    auto log = std::make_shared<DeviceLog>();
+    log->stall = stall;
+    auto device = std::make_shared<SoundDevice>(std::make_unique<FakeDevice>(log));
+    auto queue = std::make_unique<ToneQueue>(make_audio_sink(device));
     const auto start = Clock::now();
-    queue->stop_tones();
+    queue->play_tone(1000, 4);  // 132 fast ticks each
+    queue->play_tone(2000, 4);
+    queue->play_tone(3000, 4);
+    queue->play_tone(4000, 4);
+    const auto waited = Clock::now() - start;
+    EXPECT_GT(waited, 400ms);
+    EXPECT_LT(waited, 1500ms);
+    EXPECT_EQ(log->opens(), 1) << "the writer should still be in its first device call";
+    EXPECT_TRUE(log->streams().empty() || log->streams()[0].samples.empty()) << "the stalled call returned";
+
+    const auto ending = Clock::now();
     queue.reset();
-    EXPECT_LT(Clock::now() - start, 500ms);
+    device.reset();
+    EXPECT_LT(Clock::now() - ending, 500ms);
+    log->release();
   }
 }
 
 // A stop signal, which the handler only notes, ends the wait of play_tone
-// behind a sink that never ticks: HangUp within a fraction of a second. In a
-// child process, since a stop once noted stays noted.
-TEST(StalledSink, AStopSignalEndsTheWaitOfPlayTone) {
+// behind two long tones: HangUp within a fraction of a second. In a child
+// process, since a stop once noted stays noted.
+TEST(ToneQueue, AStopSignalEndsTheWaitOfPlayTone) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // threads of earlier tests may still run
   const auto wait_until_stopped = [] {
     alarm(3);  // still waiting then: killed
-    auto script = std::make_shared<SinkScript>();
-    ToneQueue queue(std::make_unique<ScriptedAudioSink>(script), std::chrono::seconds(60));
-    queue.play_tone(1000, 1);
-    queue.play_tone(2000, 1);
+    ToneQueue queue(make_silent_audio_sink());
+    queue.play_tone(1000, 100);  // 3300 fast ticks: over five seconds
+    queue.play_tone(2000, 100);
     std::thread stop([] {
       std::this_thread::sleep_for(100ms);
       note_stop_signal();

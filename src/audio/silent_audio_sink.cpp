@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "runtime/audio_sink.h"
-#include "runtime/tick_pacer.h"
+#include "audio/audio_sink.h"
+#include "audio/tick_pacer.h"
 
 namespace trombal {
 

@@ -1,30 +1,23 @@
 #pragma once
 // Tones in the background: play_tone queues a tone and returns, and a
 // playback thread sounds the queue through an AudioSink, one fast tick
-// (1/32 clock tick) at a time.
-//
-// The sink never holds the program: a sink call that lasts longer than the
-// stall limit (a tick lasts under 2 ms) is taken for a stalled device, and
-// the queue goes on silently, on time, on a new playback thread, leaving
-// the old one to the call. Every wait of the queue ends at a stop signal.
+// (1/32 clock tick) at a time. The sink keeps the time and never stalls
+// (whatever stalls is the sound device's to drop: audio/sound_device.h), so
+// the queue waits on it only as long as a tick lasts. Every wait of the
+// queue ends at a stop signal.
 
-#include <chrono>
 #include <memory>
 #include <source_location>
 
-#include "runtime/audio_sink.h"
+#include "audio/audio_sink.h"
 #include "runtime/single.h"
 
 namespace trombal {
 
 class ToneQueue {
  public:
-  static constexpr std::chrono::milliseconds kDefaultStallLimit{500};
-
-  explicit ToneQueue(std::unique_ptr<AudioSink> sink,
-                     std::chrono::milliseconds stall_limit = kDefaultStallLimit);
-  // Cuts off any tone and ends the playback thread; one that has not ended
-  // within 100 ms (it is in a sink call) is left behind.
+  explicit ToneQueue(std::unique_ptr<AudioSink> sink);
+  // Cuts off any tone and ends the playback thread.
   ~ToneQueue();
 
   ToneQueue(const ToneQueue&) = delete;
@@ -45,7 +38,7 @@ class ToneQueue {
 
  private:
   struct State;
-  std::shared_ptr<State> state_;  // shared with the playback threads, which may outlive this
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace trombal

@@ -1,8 +1,8 @@
-#include "runtime/tick_pacer.h"
+#include "audio/tick_pacer.h"
 
 #include <thread>
 
-#include "runtime/audio_sink.h"
+#include "audio/audio_sink.h"
 
 namespace trombal {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "runtime/sound_device.h"
-#include "runtime/speech_player.h"
+#include "audio/sound_device.h"
+#include "audio/speech_player.h"
 
 namespace trombal {
 
