@@ -60,16 +60,16 @@ struct FullDiskCase {
 };
 
 const FullDiskCase full_disk_cases[] = {
-    {"no room at all", "o", "old\r\n", 3, 0, ENOSPC, 61, ""},
-    {"room for part of a word", "o", "", 3, 42 + 20, ENOSPC, 61, lines(0, 1)},
-    {"room up to a line end", "o", "", 3, 2 * 42, ENOSPC, 61, lines(0, 2)},
-    {"room for everything", "o", "", 3, 3 * 42, ENOSPC, 0, lines(0, 3)},
+    {"NoRoomAtAll", "o", "old\r\n", 3, 0, ENOSPC, 61, ""},
+    {"RoomForPartOfAWord", "o", "", 3, 42 + 20, ENOSPC, 61, lines(0, 1)},
+    {"RoomUpToALineEnd", "o", "", 3, 2 * 42, ENOSPC, 61, lines(0, 2)},
+    {"RoomForEverything", "o", "", 3, 3 * 42, ENOSPC, 0, lines(0, 3)},
     // The first block went out whole and ended inside a line; the failure
     // of the next takes that line's start back too.
-    {"a block ending inside a line, then none", "o", "", 20, 512, ENOSPC, 61, lines(0, 12)},
-    {"a failure other than a full disk", "o", "", 3, 42 + 20, EIO, 75, lines(0, 1)},
+    {"ABlockEndingInsideALineThenNone", "o", "", 20, 512, ENOSPC, 61, lines(0, 12)},
+    {"AFailureOtherThanAFullDisk", "o", "", 3, 42 + 20, EIO, 75, lines(0, 1)},
     // What the appended file held is not taken back, whole line or not.
-    {"appended to a file without a line end", "a", "old", 3, 42 + 20, ENOSPC, 61, "old" + lines(0, 1)},
+    {"AppendedToAFileWithoutALineEnd", "a", "old", 3, 42 + 20, ENOSPC, 61, "old" + lines(0, 1)},
 };
 
 void PrintTo(const FullDiskCase& test, std::ostream* out) { *out << test.name; }
@@ -93,12 +93,7 @@ TEST_P(FullDisk, LeavesTheFileOnItsLastWholeLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FullDisk, ::testing::ValuesIn(full_disk_cases),
-                         [](const ::testing::TestParamInfo<FullDiskCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A device cannot be cut back: /dev/full loses the block, and says so.
 TEST_F(FullDisk, ADeviceIsNotCut) {
