@@ -86,7 +86,7 @@ std::string written_words(const SyllableTable& table, std::uint64_t count, Sylla
   char name[] = "/tmp/trombal-words-XXXXXX";
   const int fd = mkstemp(name);
   unlink(name);
-  const SyllableChoices choices(table, false);
+  const SyllableChoices choices = shown_syllables(table, false);
   SeededDraws draws(seed);
   {
     WordOutput output(fd, capacity);
@@ -147,11 +147,11 @@ TEST(WriteWords, EveryCountOfTheRangeAndEverySlotComeUp) {
 TEST(SyllableChoices, HoldOnlyTheLoadedSlotsInTheirOutputForm) {
   SyllableTable table = table_of({"\x82t\x82", "\xDB"});
   table.slots[2] = "never loaded";
-  const SyllableChoices utf8(table, true);
+  const SyllableChoices utf8 = shown_syllables(table, true);
   ASSERT_EQ(utf8.size(), 2u);
   EXPECT_EQ(std::string(utf8.bytes(0), utf8.length(0)), "été");
   EXPECT_EQ(std::string(utf8.bytes(1), utf8.length(1)), "█");
-  const SyllableChoices raw(table, false);
+  const SyllableChoices raw = shown_syllables(table, false);
   EXPECT_EQ(std::string(raw.bytes(0), raw.length(0)), "\x82t\x82");
 }
 
