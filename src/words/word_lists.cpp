@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "words/ascii_fold.h"
+#include "words/segments.h"
 #include "words/text_file.h"
 
 namespace trombal::words {
@@ -28,7 +29,7 @@ std::vector<DictionaryWord> read_word_list(const std::string& path) {
   std::string text;
   std::vector<DictionaryWord> words;
   for (const std::string_view spelling : lines_or_throw(path, text))
-    if (auto folded = fold_to_ascii(spelling)) words.push_back({std::string(spelling), std::move(*folded)});
+    if (auto folded = fold_to_ascii(lowered_spelling(spelling))) words.push_back({std::string(spelling), std::move(*folded)});
   return words;
 }
 
@@ -47,7 +48,7 @@ std::vector<DictionaryWord> read_hunspell_lemmas(const std::string& path, const 
     for (std::string field; fields >> field;)
       if (field.starts_with("po:") && parts.contains(field.substr(3))) wanted = true;
     if (!wanted) continue;
-    if (auto folded = fold_to_ascii(spelling)) lemmas.push_back({std::string(spelling), std::move(*folded)});
+    if (auto folded = fold_to_ascii(lowered_spelling(spelling))) lemmas.push_back({std::string(spelling), std::move(*folded)});
   }
   std::sort(lemmas.begin(), lemmas.end(),
             [](const DictionaryWord& a, const DictionaryWord& b) { return a.spelling < b.spelling; });

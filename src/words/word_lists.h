@@ -12,12 +12,12 @@ namespace trombal::words {
 
 struct DictionaryWord {
   std::string spelling;  // as the dictionary writes it, UTF-8
-  std::string folded;    // in the letters a-z
+  std::string folded;    // capitals lowered, then in the letters a-z
 };
 
 // The plain words of a word list (one word a line, UTF-8, as in
-// /usr/share/dict), in file order; a word that does not fold to a-z is left
-// out. Throws std::runtime_error, naming the file, when it cannot be read
+// /usr/share/dict), in file order, capitals lowered (a German noun is a
+// word); a word that does not fold to a-z is left out. Throws std::runtime_error, naming the file, when it cannot be read
 // within the bounds of read_text_file (text_file.h).
 std::vector<DictionaryWord> read_word_list(const std::string& path);
 

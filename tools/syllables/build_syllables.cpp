@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
   const Options options = parse_options(argc, argv);
   try {
     if (!options.check) check_output_is_replaceable(options.output);
-    const std::string bytes = build_syllable_file(options.sources);
+    const std::string bytes = build_syllable_file(
+        options.sources, [](const std::string& line) { std::cerr << "build_syllables: " << line << '\n'; });
     if (options.check) {
       std::string shipped;
       try {

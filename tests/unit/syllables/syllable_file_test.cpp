@@ -32,6 +32,20 @@ TEST(SyllableFile, ReadsBackInTheGameAsTheSameSyllablesInTheSameOrder) {
   for (std::size_t k = 0; k < list.size(); ++k) EXPECT_EQ(table.slots[k], list[k]);
 }
 
+TEST(SyllableFile, WritesAccentedLettersAsCodePage437BytesThatReadBackInTheGame) {
+  const std::vector<std::string> list{"b\x82", "t\x88te", "\x87" "a", "\xE1" "e"};  // bé, tête, ça, ße
+  const std::string bytes = syllable_file_bytes(list);
+  EXPECT_EQ(bytes, "b\x82,t\x88te,\x87" "a,\xE1" "e\r\n");
+  TempDirectory dir;
+  dir.write("sons.dat", bytes);
+  trombal::FileSlots files;
+  trombal::SyllableTable table;
+  files.open_file("i", trombal::syllable_slot, "sons.dat");
+  trombal::load_syllables(table, files);
+  ASSERT_EQ(table.count, 4);
+  for (std::size_t k = 0; k < list.size(); ++k) EXPECT_EQ(table.slots[k], list[k]);
+}
+
 TEST(SyllableFile, EndsEveryTenthFieldWithCrLf) {
   const std::string bytes = syllable_file_bytes(std::vector<std::string>(20, "ba"));
   EXPECT_EQ(bytes, "ba,ba,ba,ba,ba,ba,ba,ba,ba,ba\r\nba,ba,ba,ba,ba,ba,ba,ba,ba,ba\r\n");
@@ -41,7 +55,8 @@ TEST(SyllableFile, EndsEveryTenthFieldWithCrLf) {
 TEST(SyllableFile, RefusesMoreSyllablesThanTheTableHoldsAndSyllablesThatWouldNotReadBack) {
   EXPECT_NO_THROW(syllable_file_bytes(std::vector<std::string>(table_slots, "ba")));
   EXPECT_THROW(syllable_file_bytes(std::vector<std::string>(table_slots + 1, "ba")), std::invalid_argument);
-  for (const char* bad : {"", "b,a", "\"ba", " ba", "ba\r", "Ba", "b\xE9"})
+  // 0x90 is É and 0xF6 ÷: code page 437 bytes, but not lower-case letters.
+  for (const char* bad : {"", "b,a", "\"ba", " ba", "ba\r", "Ba", "b\x90", "b\xF6", "b\xC3\xA9"})
     EXPECT_THROW(syllable_file_bytes({"ma", bad}), std::invalid_argument) << bad;
 }
 

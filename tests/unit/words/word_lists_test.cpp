@@ -29,7 +29,7 @@ TEST(HeldOutSplit, KeepsWordsOfTheSameFirstFourLettersTogetherAndCutsAboutInHalf
 
 TEST(WordLists, ReadPlainWordsAndTheLemmasOfTheWantedPartsOfSpeech) {
   TempDirectory dir;
-  dir.write("words", "abaissé\r\nParis\nabaisse-langue\ncœur\n\n");
+  dir.write("words", "abaissé\r\nParis\nabaisse-langue\ncœur\nÄpfel\n\n");
   dir.write("fr.dic",
             "6\n"
             "chat/S. po:nom is:mas\n"
@@ -39,10 +39,14 @@ TEST(WordLists, ReadPlainWordsAndTheLemmasOfTheWantedPartsOfSpeech) {
             "manger/a0p+() po:v1 po:infi\n"
             "chat/S. po:adj\n");
   const std::vector<DictionaryWord> words = read_word_list("words");
-  ASSERT_EQ(words.size(), 2U);
+  // Capitals are lowered, as a German noun needs, before the folding.
+  ASSERT_EQ(words.size(), 4U);
   EXPECT_EQ(words[0].spelling, "abaissé");
   EXPECT_EQ(words[0].folded, "abaisse");
-  EXPECT_EQ(words[1].folded, "coeur");
+  EXPECT_EQ(words[1].spelling, "Paris");
+  EXPECT_EQ(words[1].folded, "paris");
+  EXPECT_EQ(words[2].folded, "coeur");
+  EXPECT_EQ(words[3].folded, "apfel");
 
   const std::vector<DictionaryWord> lemmas = read_hunspell_lemmas("fr.dic", {"nom", "adj", "v1"});
   std::vector<std::string> spellings;
