@@ -20,8 +20,9 @@
 #include <vector>
 
 #include "cli/seeded_draws.h"
+#include "files/bounded_text.h"
+#include "words/dictionaries.h"
 #include "words/matched_pseudowords.h"
-#include "words/word_lists.h"
 
 using namespace trombal::words;
 using Clock = std::chrono::steady_clock;
@@ -64,13 +65,14 @@ int main(int argc, char** argv) {
 
   // The loading, step by step, as the program does it.
   auto start = Clock::now();
-  const Lexicon lexicon(WordList::read(lexicon_path.empty() ? words_path : lexicon_path));
+  const Lexicon lexicon(WordList::of_text(trombal::read_text_file(lexicon_path.empty() ? words_path : lexicon_path)));
   const double lexicon_seconds = seconds_since(start);
   start = Clock::now();
-  const std::vector<DictionaryWord> dictionary = read_word_list(words_path);
+  const std::vector<DictionaryWord> dictionary = dictionary_words(trombal::read_text_file(words_path));
   std::vector<std::string> spellings;
   for (const DictionaryWord& word : dictionary) spellings.push_back(word.spelling);
-  const SegmentInventory inventory(spellings, patterns);
+  const std::string pattern_text = trombal::read_text_file(patterns);
+  const SegmentInventory inventory(spellings, pattern_text);
   const double inventory_seconds = seconds_since(start);
 
   // References: spellings of the held-out half, drawn with the seed, each
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
     std::vector<std::jthread> workers;
     for (std::size_t t = 0; t < threads; ++t)
       workers.emplace_back([&] {
-        const Hyphenator hyphenator(patterns);
+        const Hyphenator hyphenator(pattern_text);
         for (std::size_t k; (k = next++) < held_out.size();) {
           trombal::cli::SeededDraws own(seed * 1000003 + k);
           const auto begun = Clock::now();

@@ -164,7 +164,7 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
     pending_folded.clear();
   };
   // The words kept so far, as shown without separator.
-  TextSet seen(filters.unique ? static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 20)) : 0);
+  words::TextSet seen(filters.unique ? static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 20)) : 0);
 
   const std::uint64_t most_draws =
       saturating_product(options.count, draws_per_word_limit) + fruitless_draws_limit;
@@ -189,7 +189,7 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
         for (std::uint32_t i = 0; i < next.draw.length; ++i) out = forms.copy_folded(next.draw.slots[i], out);
         next.folded.size = static_cast<std::size_t>(out - next.folded.bytes.get());
         if (filters.no_real_words) {
-          next.folded_hash = TextSet::hash(next.folded.view());
+          next.folded_hash = words::TextSet::hash(next.folded.view());
           lists.real_words->prefetch(next.folded_hash);
         }
       }
@@ -197,7 +197,7 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
         char* out = next.key.bytes.get();
         for (std::uint32_t i = 0; i < next.draw.length; ++i) out = copy_shown(shown, next.draw.slots[i], out);
         next.key.size = static_cast<std::size_t>(out - next.key.bytes.get());
-        next.key_hash = TextSet::hash(next.key.view());
+        next.key_hash = words::TextSet::hash(next.key.view());
         seen.prefetch(next.key_hash);
       }
     }

@@ -13,11 +13,11 @@
 
 #include "cli/options.h"
 #include "cli/seeded_draws.h"
-#include "cli/text_set.h"
 #include "cli/word_batch.h"
 #include "cli/word_output.h"
 #include "game/syllables.h"
 #include "words/rude_words.h"
+#include "words/text_set.h"
 #include "words/word_list.h"
 #include "words/word_measures.h"
 
@@ -62,7 +62,7 @@ class SlotForms {
 // The lists the choice is made against; each may be absent when nothing
 // asks for it.
 struct WordLists {
-  const TextSet* real_words = nullptr;           // --no-real-words: the word list's words
+  const words::TextSet* real_words = nullptr;    // --no-real-words: the word list's words
   const words::RudeWords* rude_words = nullptr;  // --clean
   const words::Lexicon* lexicon = nullptr;       // the measures of a table
 };

@@ -26,8 +26,9 @@
 #include "cli/spoken_words.h"
 #include "cli/table_writer.h"
 #include "cli/word_columns.h"
-#include "cli/word_list_files.h"
+#include "cli/language_lists.h"
 #include "cli/word_output.h"
+#include "files/bounded_text.h"
 #include "words/matched_pseudowords.h"
 
 namespace trombal::cli {
@@ -76,16 +77,26 @@ void warn(std::string_view message, bool utf8) {
 
 constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
 
-// Checks that the patterns are a regular file that can be read, before
-// libhyphen opens them (a FIFO would keep it waiting); the default's
-// message names the package that installs it.
-void check_patterns(const std::string& given, const std::string& path) {
+CommandFailure patterns_unloaded(const std::string& path) {
+  return {1, "les motifs de césure " + in_quotes(path) + " ne se chargent pas"};
+}
+
+// The text of the patterns, from a regular file (a FIFO could keep the
+// reading waiting); the default's message names the package that installs
+// it. A file that opens but cannot be read within bounds does not load.
+std::string read_patterns(const std::string& given, const std::string& path) {
+  HostFile file;
   try {
     std::string shown;
-    close(open_data_file(path, patterns_kind, shown, true));
+    file = open_data_file(path, patterns_kind, shown, true);
   } catch (CommandFailure& failure) {
     if (given.empty()) failure.message += " (ils viennent du paquet " + std::string(patterns_package) + ")";
     throw;
+  }
+  try {
+    return read_bounded_text(file);
+  } catch (const FileError&) {
+    throw patterns_unloaded(path);
   }
 }
 
@@ -155,15 +166,15 @@ int run_like(const Options& options, bool utf8) {
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
 
-  const std::string patterns = options.patterns.empty() ? default_patterns : options.patterns;
-  check_patterns(options.patterns, patterns);
+  const std::string patterns_path = options.patterns.empty() ? default_patterns : options.patterns;
+  const std::string patterns = read_patterns(options.patterns, patterns_path);
 
   // Loaded once here for its message, and let go: each worker loads its own
   // below.
   try {
     const Hyphenator check(patterns);
   } catch (const std::runtime_error&) {
-    throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns) + " ne se chargent pas"};
+    throw patterns_unloaded(patterns_path);
   }
   // The list read as batch mode reads it (a regular file, the package named
   // for the default), and in the same reading its spellings for the
@@ -178,8 +189,8 @@ int run_like(const Options& options, bool utf8) {
   try {
     inventory = segments.get();
   } catch (const std::runtime_error&) {
-    // Only its own patterns can fail it now, read again since the check.
-    throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns) + " ne se chargent pas"};
+    // Only its patterns can fail it, and they loaded above.
+    throw patterns_unloaded(patterns_path);
   }
 
   MatchSettings settings;

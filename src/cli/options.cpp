@@ -9,8 +9,7 @@
 #include <string_view>
 
 #include "cli/failure.h"
-#include "words/segments.h"
-#include "words/word_list.h"
+#include "words/ascii_fold.h"
 
 namespace trombal::cli {
 namespace {
@@ -296,7 +295,7 @@ ParsedOptions parse_options(std::span<const std::string> arguments) {
         break;
       case like_option:
         if (value.empty()) return UsageError{"mot de référence vide : --like attend un mot"};
-        if (!words::fold_word(words::lowered_spelling(value)))
+        if (!words::fold_any_case(value))
           return UsageError{"mot de référence incorrect " + in_quotes(value) + " : des lettres seulement sont attendues"};
         options.like.push_back(value);
         break;

@@ -40,7 +40,7 @@ CommandFailure load_failure(std::string_view shown, int number) {
 
 OpenSyllableFile open_syllable_file(const std::string& file) {
   OpenSyllableFile open;
-  open.fd = open_data_file(file, syllable_file_kind, open.shown);
+  open.fd = open_data_file(file, syllable_file_kind, open.shown).release();
   return open;
 }
 

@@ -71,8 +71,7 @@ int segments_to_change(int segments, double keep) {
 MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon, const SegmentInventory& inventory,
                               const Hyphenator& hyphenator, const MatchSettings& settings, const DrawBelow& below) {
   MatchResult result;
-  const std::string lower = lowered_spelling(reference);
-  const auto folded = fold_to_ascii(lower);
+  const auto folded = fold_any_case(reference);
   if (!folded) {
     result.shortfall = "ce n'est pas un mot : des lettres seulement sont attendues";
     return result;
@@ -82,7 +81,7 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     result.shortfall = "mot trop long : " + std::to_string(longest_reference) + " lettres au plus";
     return result;
   }
-  const auto segmented = segment_word(hyphenator, lower);
+  const auto segmented = segment_word(hyphenator, lowered_spelling(reference));
   if (!segmented) {
     result.shortfall = "les motifs de césure le coupent au milieu d'une lettre";
     return result;

@@ -27,8 +27,8 @@ struct Findings {
   }
 };
 
-void find_in(std::span<const std::string> words, const std::string& pattern_path, Findings& findings) {
-  const Hyphenator hyphenator(pattern_path);
+void find_in(std::span<const std::string> words, std::string_view patterns, Findings& findings) {
+  const Hyphenator hyphenator(patterns);
   for (const std::string& word : words) {
     const auto segmented = segment_word(hyphenator, word);
     if (!segmented || segmented->syllables.size() > SegmentInventory::most_syllables) continue;
@@ -65,8 +65,8 @@ std::optional<std::uint32_t> place_key(SegmentPlace place) {
          (static_cast<std::uint32_t>(place.kind) << 8) | static_cast<std::uint32_t>(place.length);
 }
 
-SegmentInventory::SegmentInventory(std::span<const std::string> words, const std::string& pattern_path) {
-  const Hyphenator check(pattern_path);  // a missing file is said once, here
+SegmentInventory::SegmentInventory(std::span<const std::string> words, std::string_view patterns) {
+  const Hyphenator check(patterns);  // a refusal is said once, here
   // Cutting is most of the time spent; each thread has its own patterns,
   // since libhyphen says nothing of sharing them.
   const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
@@ -81,7 +81,7 @@ SegmentInventory::SegmentInventory(std::span<const std::string> words, const std
       const std::size_t end = std::min(words.size(), begin + share);
       workers.emplace_back([&, t, begin, end] {
         try {
-          find_in(words.subspan(begin, end - begin), pattern_path, findings[t]);
+          find_in(words.subspan(begin, end - begin), patterns, findings[t]);
         } catch (...) {
           failures[t] = std::current_exception();
         }

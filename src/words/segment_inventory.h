@@ -43,10 +43,10 @@ class SegmentInventory {
   static constexpr int longest_segment = 255;
 
   // Cuts every word (lower-case UTF-8, as a dictionary spells it) with the
-  // patterns, on several threads; a word whose pieces do not all fold to
-  // a-z is left out. Throws std::runtime_error when the patterns cannot be
-  // read.
-  SegmentInventory(std::span<const std::string> words, const std::string& pattern_path);
+  // patterns (the text of their file), on several threads; a word whose
+  // pieces do not all fold to a-z is left out. Throws std::runtime_error
+  // when libhyphen cannot load the patterns (Hyphenator).
+  SegmentInventory(std::span<const std::string> words, std::string_view patterns);
 
   // The segment's number, or nothing when no word of the list has it.
   std::optional<SegmentId> find(SegmentKind kind, std::string_view text) const;

@@ -15,7 +15,7 @@ std::map<std::string, int> count_pieces(const std::vector<DictionaryWord>& words
       for (std::size_t joined = 1; joined <= 2 && k + joined <= pieces.size(); ++joined) {
         std::string piece;
         for (std::size_t j = k; j < k + joined; ++j) piece += pieces[j];
-        const auto folded = fold_to_ascii(piece);
+        const auto folded = fold_lower_case(piece);
         if (folded && folded->size() <= static_cast<std::size_t>(longest)) ++counts[*folded];
       }
     }

@@ -5,22 +5,17 @@
 #include <map>
 #include <string>
 
-#include "support/temp_directory.h"
 #include "words/hyphenator.h"
 
 namespace syllables {
 namespace {
-
-using trombal::testing::TempDirectory;
 
 // Patterns that allow a cut before b, c, l and v, and forbid one before
 // "ve" at a word's end.
 constexpr const char* patterns = "UTF-8\n1b\n1c\n1l\n1v\n2ve.\n";
 
 TEST(PieceCounts, CountsFoldedPiecesAndNeighbouringPairsUpToTheLongest) {
-  TempDirectory dir;
-  dir.write("hyph.dic", patterns);
-  const Hyphenator hyphenator("hyph.dic");
+  const Hyphenator hyphenator(patterns);
   const std::map<std::string, int> counts =
       count_pieces({{"abaca", "abaca"}, {"élève", "eleve"}, {"cabas", "cabas"}}, hyphenator, 4);
   // a-ba-ca, é-lève, ca-bas: the pair cabas has five letters, too many.

@@ -10,12 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_directory.h"
-
 namespace trombal::words {
 namespace {
-
-using trombal::testing::TempDirectory;
 
 // Patterns that cut before each consonant of the list: every word below is
 // consonant-vowel syllables.
@@ -36,9 +32,8 @@ DrawBelow draws_from(std::uint64_t seed) {
 class MatchedPseudowords : public ::testing::Test {
  protected:
   MatchedPseudowords() {
-    directory_.write("hyph.dic", patterns);
-    hyphenator_ = std::make_unique<Hyphenator>("hyph.dic");
-    inventory_ = std::make_unique<SegmentInventory>(tiny_list, "hyph.dic");
+    hyphenator_ = std::make_unique<Hyphenator>(patterns);
+    inventory_ = std::make_unique<SegmentInventory>(tiny_list, patterns);
     lexicon_ = std::make_unique<Lexicon>(WordList(tiny_list));
     // What the list shows, worked out here: each segment with its place,
     // each pair of neighbouring non-empty segments with their kinds.
@@ -96,7 +91,6 @@ class MatchedPseudowords : public ::testing::Test {
     EXPECT_EQ(pseudoword.changed_segments, changes) << word;
   }
 
-  TempDirectory directory_;
   std::unique_ptr<Hyphenator> hyphenator_;
   std::unique_ptr<SegmentInventory> inventory_;
   std::unique_ptr<Lexicon> lexicon_;

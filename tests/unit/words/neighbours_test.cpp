@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "words/ascii_fold.h"
 #include "words/word_list.h"
 
 namespace trombal::words {
@@ -135,7 +136,7 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnASliceOfTheFrenchList) {
   std::size_t line = 0;
   for (std::string text; std::getline(in, text); ++line)
     if (line % 10 == 0)
-      if (auto folded = fold_word(text)) words.push_back(*folded);
+      if (auto folded = fold_plain_capitals(text)) words.push_back(*folded);
   const WordList list(words);
   const NeighbourSearch search(list);
   pcg32 random(21);

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace trombal::cli {
+namespace trombal::words {
 
 class TextSet {
  public:
@@ -63,4 +63,4 @@ class TextSet {
   std::vector<std::size_t> starts_{0};  // text k runs from starts_[k] to starts_[k + 1]
 };
 
-}  // namespace trombal::cli
+}  // namespace trombal::words

@@ -1,4 +1,4 @@
-#include "cli/text_set.h"
+#include "words/text_set.h"
 
 #include <algorithm>
 #include <sys/mman.h>
@@ -7,7 +7,7 @@
 #include <new>
 #include <stdexcept>
 
-namespace trombal::cli {
+namespace trombal::words {
 namespace {
 
 std::uint32_t tag_of(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
@@ -118,4 +118,4 @@ void TextSet::grow() {
   }
 }
 
-}  // namespace trombal::cli
+}  // namespace trombal::words
