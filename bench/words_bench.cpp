@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     const LetterModel model(std::vector<std::string_view>(list.words().begin(), list.words().end()));
     models.push_back(ms_since(model_start));
     const auto whole_start = Clock::now();
-    const Lexicon lexicon(WordList::of_text(trombal::read_text_file(list_path)));
-    lexicon.measure("a");  // everything built
+    const WordMeasurer measurer(WordList::of_text(trombal::read_text_file(list_path)));
+    measurer.measure("a");  // everything built
     wholes.push_back(ms_since(whole_start));
   }
   auto median = [](std::vector<double> v) {

@@ -49,12 +49,12 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   if (options.filters.no_real_words || measured) real_words = read_word_list(options.word_list);
   std::optional<words::RudeWords> rude_words;
   if (options.filters.clean) rude_words = read_rude_words();
-  std::optional<words::Lexicon> lexicon;
-  if (measured) lexicon.emplace(std::move(*real_words));
+  std::optional<words::WordMeasurer> measurer;
+  if (measured) measurer.emplace(std::move(*real_words));
 
-  WordLists lists;
-  lists.lexicon = lexicon ? &*lexicon : nullptr;
-  if (options.filters.no_real_words) lists.real_words = &(lexicon ? lexicon->list() : *real_words).set();
+  ChoiceLists lists;
+  lists.measurer = measurer ? &*measurer : nullptr;
+  if (options.filters.no_real_words) lists.real_words = &(measurer ? measurer->list() : *real_words).set();
   lists.rude_words = rude_words ? &*rude_words : nullptr;
 
   const SlotForms forms(table);

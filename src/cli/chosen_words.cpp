@@ -126,7 +126,7 @@ constexpr std::size_t measured_together = 256;
 }  // namespace
 
 std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& forms,
-                                 const Options& options, const WordLists& lists, SeededDraws& draws,
+                                 const Options& options, const ChoiceLists& lists, SeededDraws& draws,
                                  WordOutput& output, const KeptWordUses& uses) {
   const WordFilters& filters = options.filters;
   const std::optional<TableFormat> format = table_format(options.format);
@@ -147,7 +147,7 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
   std::vector<std::string> pending_folded;
   const auto write_pending = [&] {
     if (pending.empty()) return;
-    const std::vector<std::optional<words::WordMeasures>> measures = lists.lexicon->measure_all(pending_folded);
+    const std::vector<std::optional<words::WordMeasures>> measures = lists.measurer->measure_all(pending_folded);
     for (std::size_t i = 0; i < pending.size(); ++i) {
       WordRow row;
       row.word = pending[i].word;

@@ -61,10 +61,10 @@ class SlotForms {
 
 // The lists the choice is made against; each may be absent when nothing
 // asks for it.
-struct WordLists {
-  const words::TextSet* real_words = nullptr;    // --no-real-words: the word list's words
-  const words::RudeWords* rude_words = nullptr;  // --clean
-  const words::Lexicon* lexicon = nullptr;       // the measures of a table
+struct ChoiceLists {
+  const words::TextSet* real_words = nullptr;     // --no-real-words: the word list's words
+  const words::RudeWords* rude_words = nullptr;   // --clean
+  const words::WordMeasurer* measurer = nullptr;  // the measures of a table
 };
 
 // The search ends when this many draws in a row keep no word (far beyond
@@ -86,9 +86,9 @@ struct KeptWordUses {
 // Writes up to options.count words that pass options.filters, in
 // options.format, and returns how many it wrote (fewer when the search
 // ended first). `lists` holds what the options need: real_words for
-// --no-real-words, rude_words for --clean, lexicon for a table.
+// --no-real-words, rude_words for --clean, measurer for a table.
 std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& forms,
-                                 const Options& options, const WordLists& lists, SeededDraws& draws,
+                                 const Options& options, const ChoiceLists& lists, SeededDraws& draws,
                                  WordOutput& output, const KeptWordUses& uses = {});
 
 }  // namespace trombal::cli

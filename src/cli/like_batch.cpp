@@ -184,7 +184,7 @@ int run_like(const Options& options, bool utf8) {
   WordList list = cli::read_word_list(options.word_list, &spellings);
   auto segments =
       std::async(std::launch::async, [&] { return std::make_unique<SegmentInventory>(spellings, patterns); });
-  const auto lexicon = std::make_unique<Lexicon>(std::move(list));
+  const auto measurer = std::make_unique<WordMeasurer>(std::move(list));
   std::unique_ptr<SegmentInventory> inventory;
   try {
     inventory = segments.get();
@@ -226,7 +226,7 @@ int run_like(const Options& options, bool utf8) {
         MatchResult match;
         if (references[k].problem.empty()) {
           SeededDraws draws(mixed(seed ^ mixed(k)));
-          match = match_pseudowords(references[k].text, *lexicon, *inventory, own, settings,
+          match = match_pseudowords(references[k].text, *measurer, *inventory, own, settings,
                                     [&](std::uint32_t bound) { return draws.below(bound); });
         }
         const std::lock_guard<std::mutex> guard(lock);

@@ -52,8 +52,6 @@ class LetterTrie {
   // direction) at found.distance; stops once found is full.
   void walk(std::string_view query, const WalkBounds& bounds, WordsAtDistance& found) const;
 
-  std::size_t node_count() const { return nodes_.size(); }
-
  private:
   static constexpr std::int32_t no_word = -1;
 

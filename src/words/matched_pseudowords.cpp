@@ -68,7 +68,7 @@ int segments_to_change(int segments, double keep) {
   return std::clamp(segments - kept, 1, segments);
 }
 
-MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon, const SegmentInventory& inventory,
+MatchResult match_pseudowords(std::string_view reference, const WordMeasurer& measurer, const SegmentInventory& inventory,
                               const Hyphenator& hyphenator, const MatchSettings& settings, const DrawBelow& below) {
   MatchResult result;
   const auto folded = fold_any_case(reference);
@@ -87,7 +87,7 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     return result;
   }
   result.syllables = segmented->syllables;
-  result.measures = lexicon.measure(*folded);
+  result.measures = measurer.measure(*folded);
 
   // The slots of the reference's non-empty segments.
   const int syllable_count = static_cast<int>(segmented->syllables.size());
@@ -187,12 +187,12 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
 
     std::string word;
     for (std::size_t p = 1; p + 1 < chain.size(); ++p) word += inventory.text(chain[p]);
-    if (word == *folded || lexicon.list().contains(word) || !seen.insert(word).second) continue;
+    if (word == *folded || measurer.list().contains(word) || !seen.insert(word).second) continue;
     // The patterns must cut the pseudoword where it was built, so that its
     // syllables are the reference's by the same measure.
     if (hyphenator.cut(word) != built_syllables(inventory, chain, slots, segmented->syllables.size())) continue;
     Candidate candidate{chain, std::move(word), {}, 0};
-    candidate.measures.bits_per_letter = lexicon.model().bits_per_letter(candidate.word);
+    candidate.measures.bits_per_letter = measurer.model().bits_per_letter(candidate.word);
     pool.push_back(std::move(candidate));
     last_found = draw;
   }
@@ -215,7 +215,7 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
   for (; measured < pool.size(); ++measured) {
     Candidate& candidate = pool[measured];
     if (best.size() == wanted && bits_gap(candidate) / bits_scale >= best.back()) break;
-    candidate.measures.old20 = lexicon.search().old20(candidate.word);
+    candidate.measures.old20 = measurer.search().old20(candidate.word);
     candidate.distance =
         bits_gap(candidate) / bits_scale + std::abs(candidate.measures.old20 - result.measures.old20) / old20_scale;
     best.insert(std::upper_bound(best.begin(), best.end(), candidate.distance), candidate.distance);
@@ -225,7 +225,7 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
   std::stable_sort(pool.begin(), pool.end(),
                    [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
   pool.resize(std::min(pool.size(), wanted));
-  for (Candidate& candidate : pool) candidate.measures.neighbours = lexicon.search().count_at_distance_one(candidate.word);
+  for (Candidate& candidate : pool) candidate.measures.neighbours = measurer.search().count_at_distance_one(candidate.word);
 
   for (const Candidate& candidate : pool) {
     MatchedPseudoword pseudoword;

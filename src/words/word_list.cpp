@@ -15,14 +15,17 @@ WordList::WordList(std::vector<std::string> folded) : words_(std::move(folded)) 
   set_.insert_all(words_);
 }
 
-WordList WordList::of_text(std::string_view text, std::vector<std::string>* spellings) {
-  const std::vector<std::string_view> lines = lines_of(text);
+WordList WordList::of_text(std::string text, std::vector<std::string>* spellings) {
   std::vector<std::string> folded;
-  folded.reserve(lines.size());
-  for (std::string_view line : lines) {
-    if (auto word = fold_plain_capitals(line)) folded.push_back(std::move(*word));
-    if (spellings && fold_lower_case(line)) spellings->emplace_back(line);
+  {
+    const std::vector<std::string_view> lines = lines_of(text);
+    folded.reserve(lines.size());
+    for (std::string_view line : lines) {
+      if (auto word = fold_plain_capitals(line)) folded.push_back(std::move(*word));
+      if (spellings && fold_lower_case(line)) spellings->emplace_back(line);
+    }
   }
+  std::string().swap(text);
   if (folded.empty()) throw EmptyWordList();
   return WordList(std::move(folded));
 }

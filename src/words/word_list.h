@@ -28,8 +28,9 @@ class WordList {
   // are skipped. Throws EmptyWordList when not a single word folds.
   // `spellings`, when given, also receives the lines that are plain
   // lower-case words as the dictionary spells them (those fold_lower_case
-  // takes).
-  static WordList of_text(std::string_view text, std::vector<std::string>* spellings = nullptr);
+  // takes). The text is let go before the set is built, so that the two
+  // are never held at once.
+  static WordList of_text(std::string text, std::vector<std::string>* spellings = nullptr);
 
   bool contains(std::string_view folded) const { return set_.contains(folded); }
   // The words in the set that --no-real-words looks them up in.

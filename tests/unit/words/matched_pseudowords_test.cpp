@@ -34,7 +34,7 @@ class MatchedPseudowords : public ::testing::Test {
   MatchedPseudowords() {
     hyphenator_ = std::make_unique<Hyphenator>(patterns);
     inventory_ = std::make_unique<SegmentInventory>(tiny_list, patterns);
-    lexicon_ = std::make_unique<Lexicon>(WordList(tiny_list));
+    measurer_ = std::make_unique<WordMeasurer>(WordList(tiny_list));
     // What the list shows, worked out here: each segment with its place,
     // each pair of neighbouring non-empty segments with their kinds.
     for (const std::string& word : tiny_list) {
@@ -61,7 +61,7 @@ class MatchedPseudowords : public ::testing::Test {
     settings.keep = keep;
     settings.count = count;
     settings.candidates_per_pseudoword = candidates_per_pseudoword;
-    return match_pseudowords(reference, *lexicon_, *inventory_, *hyphenator_, settings, draws_from(seed));
+    return match_pseudowords(reference, *measurer_, *inventory_, *hyphenator_, settings, draws_from(seed));
   }
 
   // Checks a pseudoword's shape, kept segments, places and pairs.
@@ -93,7 +93,7 @@ class MatchedPseudowords : public ::testing::Test {
 
   std::unique_ptr<Hyphenator> hyphenator_;
   std::unique_ptr<SegmentInventory> inventory_;
-  std::unique_ptr<Lexicon> lexicon_;
+  std::unique_ptr<WordMeasurer> measurer_;
   std::set<std::string> places_;
   std::set<std::string> pairs_;
 };
@@ -123,7 +123,7 @@ TEST_F(MatchedPseudowords, NeverARealWordNorTheReferenceNorTwiceTheSame) {
   for (const MatchedPseudoword& pseudoword : result.pseudowords) {
     const std::string word = pseudoword.word();
     EXPECT_NE(word, "bala");
-    EXPECT_FALSE(lexicon_->list().contains(word)) << word;
+    EXPECT_FALSE(measurer_->list().contains(word)) << word;
     EXPECT_TRUE(seen.insert(word).second) << word << " twice";
     EXPECT_FALSE(pseudoword.measures.real);
     expect_matched(result, pseudoword, 2);
