@@ -35,7 +35,7 @@ double ms_since(Clock::time_point start) {
 Neighbourhood by_every_pair(const WordList& list, const std::string& query) {
   std::vector<int> distances;
   Neighbourhood result;
-  for (const std::string& word : list.words()) {
+  for (const std::string_view word : list.words()) {
     if (word == query) continue;
     const int d = levenshtein(query, word);
     if (d == 1) ++result.at_distance_one;
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     search.count_at_distance_one("a");  // the tries are built at the first search
     tries.push_back(ms_since(tries_start));
     const auto model_start = Clock::now();
-    const LetterModel model(std::vector<std::string_view>(list.words().begin(), list.words().end()));
+    const LetterModel model(list.words());
     models.push_back(ms_since(model_start));
     const auto whole_start = Clock::now();
     const WordMeasurer measurer(WordList::of_text(trombal::read_text_file(list_path)));

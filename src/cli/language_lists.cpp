@@ -42,7 +42,8 @@ words::WordList read_word_list(const std::string& given, std::vector<std::string
 words::RudeWords read_rude_words() {
   std::string shown;
   const HostFile file = open_data_file("", rude_words_kind, shown, true);
-  return words::RudeWords(read_open_list(file, rude_words_kind, shown).words());
+  const words::WordList list = read_open_list(file, rude_words_kind, shown);
+  return words::RudeWords(list.words());
 }
 
 }  // namespace trombal::cli

@@ -36,7 +36,7 @@ namespace {
 // no thread starts.
 class BackwardBuild {
  public:
-  explicit BackwardBuild(const std::vector<std::string>& words) : words_(words) {
+  explicit BackwardBuild(const WordList& words) : words_(words) {
     try {
       thread_ = start_thread_without_signals([this] { trie_.emplace(words_, true); });
     } catch (const std::system_error&) {
@@ -55,7 +55,7 @@ class BackwardBuild {
   }
 
  private:
-  const std::vector<std::string>& words_;
+  const WordList& words_;
   std::optional<LetterTrie> trie_;
   std::thread thread_;
 };
@@ -64,13 +64,12 @@ class BackwardBuild {
 
 const NeighbourSearch::Tries& NeighbourSearch::tries() const {
   std::call_once(built_, [this] {
-    const std::vector<std::string>& words = list_.words();
-    BackwardBuild backwards(words);
-    LetterTrie forwards(words, false);
+    BackwardBuild backwards(list_);
+    LetterTrie forwards(list_, false);
     auto tries = std::make_unique<Tries>(Tries{std::move(forwards), backwards.take(), {}, 0});
-    for (std::uint32_t k = 0; k < words.size(); ++k) {
-      if (!LetterTrie::holds(words[k])) tries->outside.push_back(k);
-      tries->longest_word = std::max(tries->longest_word, words[k].size());
+    for (std::uint32_t k = 0; k < list_.size(); ++k) {
+      if (!LetterTrie::holds(list_.word(k))) tries->outside.push_back(k);
+      tries->longest_word = std::max(tries->longest_word, list_.word(k).size());
     }
     tries_ = std::move(tries);
   });
@@ -97,7 +96,7 @@ std::vector<std::uint32_t> NeighbourSearch::ring(const Tries& tries, std::string
   tries.backwards.walk(reversed, {distance, m - first_part, distance - 1 - forward_share}, found);
   for (std::uint32_t k : tries.outside) {
     if (found.full()) break;
-    if (levenshtein(folded, list_.words()[k]) == distance) found.add(k);
+    if (levenshtein(folded, list_.word(k)) == distance) found.add(k);
   }
   return found.words;
 }

@@ -90,7 +90,7 @@ bool TextSet::insert(std::string_view added, std::uint64_t hash) {
   return true;
 }
 
-void TextSet::insert_all(const std::vector<std::string>& texts) {
+void TextSet::insert_all(const std::vector<std::string_view>& texts) {
   constexpr std::size_t ahead = 32;
   std::uint64_t hashes[ahead];
   for (std::size_t first = 0; first < texts.size(); first += ahead) {

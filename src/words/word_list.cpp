@@ -7,27 +7,58 @@
 
 namespace trombal::words {
 
-WordList::WordList(std::vector<std::string> folded) : words_(std::move(folded)) {
-  // A dictionary comes nearly sorted, and often sorted once folded.
-  if (!std::is_sorted(words_.begin(), words_.end())) std::sort(words_.begin(), words_.end());
-  words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
-  set_ = TextSet(words_.size());
-  set_.insert_all(words_);
+namespace {
+
+// The words sorted, each once. A dictionary comes nearly sorted, and often
+// sorted once folded.
+void sort_once(std::vector<std::string_view>& words) {
+  if (!std::is_sorted(words.begin(), words.end())) std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+}
+
+}  // namespace
+
+WordList::WordList(Sorted, const std::vector<std::string_view>& words) : set_(words.size()) {
+  // Each is new to the set, which numbers them in this order.
+  set_.insert_all(words);
+}
+
+WordList::WordList(std::vector<std::string> folded)
+    : WordList(Sorted{}, [&] {
+        std::vector<std::string_view> words(folded.begin(), folded.end());
+        sort_once(words);
+        return words;
+      }()) {}
+
+std::vector<std::string_view> WordList::words() const {
+  std::vector<std::string_view> words(size());
+  for (std::size_t k = 0; k < words.size(); ++k) words[k] = word(k);
+  return words;
 }
 
 WordList WordList::of_text(std::string text, std::vector<std::string>* spellings) {
-  std::vector<std::string> folded;
-  {
-    const std::vector<std::string_view> lines = lines_of(text);
-    folded.reserve(lines.size());
-    for (std::string_view line : lines) {
-      if (auto word = fold_plain_capitals(line)) folded.push_back(std::move(*word));
-      if (spellings && fold_lower_case(line)) spellings->emplace_back(line);
+  // The folded words one after the other in one buffer, not a string
+  // each: once freed, a vector of strings as large as the list would raise
+  // glibc's threshold for giving large blocks back to the system, and the
+  // tries built next would then keep tens of megabytes more.
+  std::string folded;
+  std::vector<std::size_t> ends;
+  folded.reserve(text.size());
+  for (std::string_view line : lines_of(text)) {
+    if (auto word = fold_plain_capitals(line)) {
+      folded += *word;
+      ends.push_back(folded.size());
     }
+    if (spellings && fold_lower_case(line)) spellings->emplace_back(line);
   }
   std::string().swap(text);
-  if (folded.empty()) throw EmptyWordList();
-  return WordList(std::move(folded));
+  if (ends.empty()) throw EmptyWordList();
+  std::vector<std::string_view> words(ends.size());
+  for (std::size_t k = 0, start = 0; k < ends.size(); start = ends[k++])
+    words[k] = std::string_view(folded).substr(start, ends[k] - start);
+  std::vector<std::size_t>().swap(ends);
+  sort_once(words);
+  return WordList(Sorted{}, words);
 }
 
 }  // namespace trombal::words

@@ -1,7 +1,8 @@
 #pragma once
 // The real words of a language as the filters and measures see them: each
 // word of a word list folded to the letters a-z (fold_plain_capitals), each
-// once, sorted, in a TextSet to look them up.
+// once, sorted, held in a TextSet that looks them up and numbers them in
+// their order: the words are kept once, in the set alone.
 
 #include <cstddef>
 #include <stdexcept>
@@ -36,12 +37,17 @@ class WordList {
   // The words in the set that --no-real-words looks them up in.
   const TextSet& set() const { return set_; }
 
-  // Every word, folded, each once, sorted.
-  const std::vector<std::string>& words() const { return words_; }
-  std::size_t size() const { return words_.size(); }
+  // The k-th word in sorted order, folded.
+  std::string_view word(std::size_t k) const { return set_.text(k); }
+  std::size_t size() const { return set_.size(); }
+  // Every word in sorted order; the views last as long as the list.
+  std::vector<std::string_view> words() const;
 
  private:
-  std::vector<std::string> words_;
+  // Sorted words, each once.
+  struct Sorted {};
+  WordList(Sorted, const std::vector<std::string_view>& words);
+
   TextSet set_;
 };
 

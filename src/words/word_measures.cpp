@@ -6,18 +6,10 @@
 
 namespace trombal::words {
 
-namespace {
-
-std::vector<std::string_view> views_of(const std::vector<std::string>& words) {
-  return std::vector<std::string_view>(words.begin(), words.end());
-}
-
-}  // namespace
-
 WordMeasurer::WordMeasurer(WordList list) : list_(std::move(list)), search_(list_) {}
 
 const LetterModel& WordMeasurer::model() const {
-  std::call_once(model_built_, [this] { model_ = std::make_unique<const LetterModel>(views_of(list_.words())); });
+  std::call_once(model_built_, [this] { model_ = std::make_unique<const LetterModel>(list_.words()); });
   return *model_;
 }
 

@@ -11,7 +11,8 @@ namespace {
 TEST(WordList, FoldsItsLinesAndKeepsEachWordOnce) {
   std::vector<std::string> spellings;
   const WordList list = WordList::of_text("abaissé\r\nAbaisse\ncœur\n\nl'homme\nzèbre", &spellings);
-  EXPECT_EQ(list.words(), (std::vector<std::string>{"abaisse", "coeur", "zebre"}));
+  EXPECT_EQ(list.words(), (std::vector<std::string_view>{"abaisse", "coeur", "zebre"}));
+  EXPECT_EQ(list.word(1), "coeur");
   EXPECT_TRUE(list.contains("coeur"));
   EXPECT_FALSE(list.contains("cœur"));
   EXPECT_TRUE(list.set().contains("zebre"));
