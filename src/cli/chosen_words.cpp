@@ -12,6 +12,7 @@
 #include "cli/syllable_letters.h"
 #include "cli/table_writer.h"
 #include "cli/word_columns.h"
+#include "runtime/random.h"
 #include "runtime/single.h"
 
 namespace trombal::cli {

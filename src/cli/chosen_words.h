@@ -15,7 +15,7 @@
 #include "cli/seeded_draws.h"
 #include "cli/word_batch.h"
 #include "cli/word_output.h"
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
 #include "words/rude_words.h"
 #include "words/text_set.h"
 #include "words/word_list.h"

@@ -160,7 +160,7 @@ void write_rows(const ReferenceWord& reference, const MatchResult& match, const 
 int run_like(const Options& options, bool utf8) {
   // Before anything else: speech that cannot be had is refused at once.
   std::unique_ptr<speech::Espeak> espeak;
-  if (options.ipa || options.speak) espeak = open_espeak(options.voice);
+  if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
   const std::vector<ReferenceWord> references = reference_words(options);
   if (references.empty())

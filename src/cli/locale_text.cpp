@@ -6,7 +6,7 @@
 #include <cstring>
 #include <optional>
 
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 
 namespace trombal::cli {
 namespace {

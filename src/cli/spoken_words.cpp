@@ -4,10 +4,10 @@
 
 #include <chrono>
 
+#include "audio/sound_device.h"
 #include "cli/failure.h"
 #include "cli/locale_text.h"
 #include "cli/word_output.h"
-#include "runtime/sound_device.h"
 
 namespace trombal::cli {
 namespace {
@@ -30,9 +30,9 @@ std::chrono::milliseconds length_of(const SpeechSound& sound) {
 
 }  // namespace
 
-std::unique_ptr<speech::Espeak> open_espeak(std::string_view voice) {
+std::unique_ptr<speech::Espeak> open_espeak(std::string_view voice, speech::EspeakUse use) {
   try {
-    return std::make_unique<speech::Espeak>(voice);
+    return std::make_unique<speech::Espeak>(voice, use);
   } catch (const speech::SpeechRefusal& refusal) {
     throw CommandFailure{1, refusal.message};
   }

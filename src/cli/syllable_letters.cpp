@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/locale_text.h"
+#include "encoding/cp437.h"
 #include "words/ascii_fold.h"
 
 namespace trombal::cli {
@@ -12,7 +12,7 @@ std::string folded_letters(std::string_view cp437) {
   for (const char c : cp437) {
     // Code page 437's accented capitals (Ç, É, Æ, ...) are Latin-1's, which
     // fold_any_case lowers.
-    const std::optional<std::string> folded = words::fold_any_case(cp437_for_output(std::string_view(&c, 1), true));
+    const std::optional<std::string> folded = words::fold_any_case(cp437_to_utf8(std::string_view(&c, 1)));
     if (folded) letters += *folded;
   }
   return letters;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/locale_text.h"
+#include "runtime/random.h"
 
 namespace trombal::cli {
 

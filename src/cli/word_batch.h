@@ -10,7 +10,7 @@
 #include "cli/options.h"
 #include "cli/seeded_draws.h"
 #include "cli/word_output.h"
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
 
 namespace trombal::cli {
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "audio/tones.h"
 #include "console/console.h"
 #include "console/line/line_input.h"
 #include "console/screen/text_screen.h"
 #include "files/text_files.h"
-#include "game/syllables.h"
 #include "game/word_voice.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
-#include "runtime/tones.h"
+#include "syllables/syllable_table.h"
 
 namespace trombal {
 

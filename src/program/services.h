@@ -12,18 +12,18 @@
 #include <memory>
 #include <string>
 
+#include "audio/audio_sink.h"
+#include "audio/tones.h"
 #include "console/console.h"
 #include "console/line/line_input.h"
 #include "console/screen/text_screen.h"
 #include "console/terminal/terminal.h"
 #include "files/text_files.h"
 #include "game/game_services.h"
-#include "game/syllables.h"
 #include "game/word_voice.h"
-#include "runtime/audio_sink.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
-#include "runtime/tones.h"
+#include "syllables/syllable_table.h"
 
 namespace trombal {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/screen/cp437.h"
-#include "runtime/speech_player.h"
+#include "audio/speech_player.h"
+#include "encoding/cp437.h"
 #include "speech/word_speaker.h"
 
 namespace trombal {
