@@ -38,9 +38,9 @@ std::vector<std::string_view> WordList::words() const {
 
 WordList WordList::of_text(std::string text, std::vector<std::string>* spellings) {
   // The folded words one after the other in one buffer, not a string
-  // each: once freed, a vector of strings as large as the list would raise
-  // glibc's threshold for giving large blocks back to the system, and the
-  // tries built next would then keep tens of megabytes more.
+  // each: freeing a vector of strings twice the size of the text would
+  // raise glibc's threshold for handing large blocks back to the system,
+  // and the tries built next would then peak some 17 MB higher.
   std::string folded;
   std::vector<std::size_t> ends;
   folded.reserve(text.size());
