@@ -67,12 +67,10 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
     output.flush();
     return CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
   };
-  KeptWordUses uses;
-  if (options.ipa) uses.ipa = [&](std::string_view word) { return word_ipa(*espeak, word, utf8); };
-  if (options.speak) uses.kept = [&](std::string_view word) { to_say.emplace_back(word); };
   std::uint64_t found = 0;
   try {
-    found = write_chosen_words(syllables, forms, options, lists, draws, output, uses);
+    found = write_chosen_words(syllables, forms, options, lists, draws, output,
+                               kept_word_uses(options, espeak, utf8, to_say));
   } catch (const std::bad_alloc&) {
     throw out_of_memory();
   } catch (const std::length_error&) {
@@ -98,7 +96,7 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
   const SyllableFile file = read_syllable_file(options.syllable_file, warn);
   const std::string& shown = file.shown;
   const SyllableTable& table = *file.table;
-  const SyllableChoices syllables(table, utf8);
+  const SyllableChoices syllables = shown_syllables(table, utf8);
 
   const bool plain = !options.filters.any() && options.separator.empty() &&
                      options.format == OutputFormat::Plain && !options.ipa;

@@ -24,7 +24,7 @@ namespace {
 constexpr int usage_status = 2;
 
 void report(std::string_view message, bool utf8) {
-  const std::string line = message_for_output("trombal: " + std::string(message) + "\n", utf8);
+  const std::string line = message_for_output("trombal: " + controls_spelt_out(message) + "\n", utf8);
   // Nothing more can be said if standard error fails too.
   try {
     write_text(STDERR_FILENO, line);
