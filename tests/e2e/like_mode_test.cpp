@@ -4,13 +4,16 @@
 // their saying through espeak-ng.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "espeak_program.h"
@@ -100,6 +103,57 @@ TEST_F(LikeMode, TheSameSeedGivesTheSameOutput) {
   std::set<std::string> outputs{first.out};
   for (const char* seed : {"12", "13", "14"}) outputs.insert(run_with(seed).out);
   EXPECT_GT(outputs.size(), 1u);
+}
+
+// A search long enough that a clock would have cut it under load (a fifth
+// of the French list, 300 pseudowords of a long word): the same seed gives
+// the same bytes alone on every processor and five at once on one.
+TEST(LikeModeSeed, GivesTheSameBytesAtAnyLoadOnAnyNumberOfProcessors) {
+  std::ifstream french("/usr/share/dict/french");
+  if (!french) GTEST_SKIP() << "no /usr/share/dict/french (package wfrench)";
+  testing::TempDirectory directory;
+  std::string list;
+  int line = 0;
+  for (std::string word; std::getline(french, word);)
+    if (++line % 5 == 0 || word == "ordinateur") list += word + "\n";
+  directory.write("mots.txt", list);
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int first_processor = 0;
+  while (!CPU_ISSET(first_processor, &allowed)) ++first_processor;
+
+  // A sanitized program is some five times slower: a smaller search is as
+  // long, and fewer runs at once crowd the processor as much.
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string count = "50";
+  std::vector<PipedResult> crowded(3);
+#else
+  const std::string count = "300";
+  std::vector<PipedResult> crowded(5);
+#endif
+  PipedOptions options;
+  options.directory = directory.path().string();
+  options.timeout = 90s;
+  const std::vector<std::string> command = {TROMBAL_BINARY, "--like=ordinateur", "-n", count, "--seed", "7",
+                                            "--word-list=mots.txt"};
+  const PipedResult alone = run_piped(command, options);
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  ASSERT_EQ(std::to_string(std::count(alone.out.begin(), alone.out.end(), '\n')), count) << alone.err;
+  std::vector<std::thread> runs;
+  for (PipedResult& result : crowded)
+    runs.emplace_back([&] {
+      // The child takes this thread's affinity.
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(first_processor, &one);
+      sched_setaffinity(0, sizeof one, &one);
+      result = run_piped(command, options);
+    });
+  for (std::thread& run : runs) run.join();
+  for (const PipedResult& result : crowded) {
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out == alone.out) << "another output at load on one processor";
+  }
 }
 
 TEST_F(LikeMode, AWordThatCannotBeMatchedIsReportedAndTheOthersServed) {

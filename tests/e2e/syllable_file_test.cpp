@@ -92,7 +92,7 @@ TEST(GameWithASyllableFile, LaterFailuresAreTheGamesOwnReports) {
     enter_dialogue(session, "MOTS.TXT");
     session.send(" ");  // the files are opened after the instruction screen
     await_report(session, "File not found");
-    EXPECT_EQ(dismiss_report(session), 0);
+    EXPECT_EQ(dismiss_report(session), status_after_report);
     EXPECT_FALSE(fs::exists(fs::path(session.directory()) / "MOTS.TXT"));
   }
   {
@@ -102,7 +102,7 @@ TEST(GameWithASyllableFile, LaterFailuresAreTheGamesOwnReports) {
     enter_dialogue(session, "LISTE.DAT");  // the same file as the syllables
     session.send(" ");
     await_report(session, "File already open");
-    EXPECT_EQ(dismiss_report(session), 0);
+    EXPECT_EQ(dismiss_report(session), status_after_report);
     EXPECT_EQ(session.file("liste.dat"), "zorg\r\n");
   }
 }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+
 namespace trombal::words {
 namespace {
+
 
 // Patterns that cut before each consonant of the list: every word below is
 // consonant-vowel syllables.
@@ -33,7 +35,7 @@ class MatchedPseudowords : public ::testing::Test {
  protected:
   MatchedPseudowords() {
     hyphenator_ = std::make_unique<Hyphenator>(patterns);
-    inventory_ = std::make_unique<SegmentInventory>(tiny_list, patterns);
+    inventory_ = std::make_unique<SegmentInventory>(tiny_list, *hyphenator_);
     measurer_ = std::make_unique<WordMeasurer>(WordList(tiny_list));
     // What the list shows, worked out here: each segment with its place,
     // each pair of neighbouring non-empty segments with their kinds.
