@@ -44,20 +44,13 @@ bool begins_hiatus(const Part& part, std::size_t i) {
         before.base() == 'u' && i >= 2 && (part.letters[i - 2]->base() == 'g' || part.letters[i - 2]->base() == 'q');
     return !u_after_g_or_q;
   }
+  // pé-ri-ur-bain: iu is no vowel group of French, but the Latin -ium of
+  // calcium and podium is said as one syllable.
   const std::string& x = before.folded;
   const std::string& y = letter.folded;
-  const bool e_accented = x == "e" && before.accented;  // é è ê
-  if (e_accented) return y != "e";  // cré-a-tion, but ée and éen stay
-  if ((x == "a" || x == "o") && !before.accented && y == "e" && letter.accented) return true;  // a-é-ro, po-è-te
-  if (x == "o" && y == "a") return true;   // ca-so-ar
-  if (x == "i" && y == "u") {              // pé-ri-ur-bain, but the Latin -ium of calcium
-    const std::size_t n = part.letters.size();
-    const bool latin_ium = i + 2 == n && part.letters[i + 1]->base() == 'm';
+  if (x == "i" && y == "u" && !before.accented && !letter.accented) {
+    const bool latin_ium = i + 2 == part.letters.size() && part.letters[i + 1]->base() == 'm';
     return !latin_ium;
-  }
-  if (x == "a" && y == "o") {              // cha-os, but paon, faon, taon
-    const bool before_n = i + 1 < part.letters.size() && part.letters[i + 1]->base() == 'n';
-    return !before_n;
   }
   return false;
 }

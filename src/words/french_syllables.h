@@ -6,12 +6,14 @@
 // pair that begins syllables (bl, br, ch, cr, gn, ph, pr, tr, vr...), and a
 // final mute e is a written syllable of its own: ta-ble, é-co-le, o-reil-le.
 //
-// Its limits: a vowel group is cut only where French marks or makes a hiatus
-// plainly (a diaeresis as in na-ïf, an é before another vowel as in
-// pé-ri-ur-bain... see french_syllables.cpp), so that li-on and the other
-// hiatus a reader hears but spelling does not show stay one syllable
-// ("lion"); and it knows no morphology, so that a prefix before a consonant
-// pair is cut as any other pair (om-ni-sports gives "om-nis-ports").
+// A vowel group is kept whole, y included, as the syllabified lexicons of
+// French write it (bé-gayer, ar-chéo-lo-gie, créa-tion); it is cut only where
+// spelling marks a hiatus: a diaeresis (na-ïf, ca-ïd) and the iu that French
+// writes for no one sound (pé-ri-ur-bain; the Latin -ium of calcium stays).
+// Its limits: the hiatus a reader hears but spelling does not show stay in
+// one written syllable ("crayon", "lion"; spoken_syllables.h counts them), and
+// it knows no morphology, so that a prefix before a consonant pair is cut as
+// any other pair (om-ni-sports gives "om-nis-ports").
 
 #include <string_view>
 #include <vector>
