@@ -7,12 +7,17 @@
 namespace trombal::words {
 namespace {
 
-// The bytes of one character from `at`, by its lead byte: 1 for ASCII and
-// for a byte that cannot lead a sequence, which fold_to_ascii then refuses.
+// The bytes of one character from `at`: a lead byte and the continuation
+// bytes it announces, or 1 for ASCII and for a byte that begins no sequence
+// (fold_to_ascii then refuses what is still malformed).
 std::size_t character_size(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return at + size <= text.size() ? size : 1;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  const std::size_t size = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (at + size > text.size()) return 1;
+  for (std::size_t i = 1; i < size; ++i)
+    if ((byte(at + i) & 0xC0) != 0x80) return 1;
+  return size;
 }
 
 // The lower-case form of a Latin capital, as bytes: A-Z, À-Þ (except ×),
