@@ -55,6 +55,7 @@ std::vector<FrenchLetter> french_letters(std::string_view text) {
     const std::string lower = lower_case(text.substr(at, size));
     if (std::optional<std::string> folded = fold_to_ascii(lower)) {
       letter.folded = std::move(*folded);
+      letter.lower = lower;
       letter.accented = lower.size() > 1;
       letter.diaeresis = is_diaeresis(lower);
       letter.vowel = letter.folded.find_first_of("aeiouy") == 0;

@@ -13,6 +13,7 @@ namespace trombal::words {
 struct FrenchLetter {
   std::size_t begin = 0;   // its first byte in the text
   std::size_t size = 0;    // its bytes: one UTF-8 sequence, or 1 for anything else
+  std::string lower;       // the letter in lower case, UTF-8 (é for É); empty for what is not a letter
   std::string folded;      // in lower case without its accent, as ascii_fold.h folds it
                            // ("e" for É, "oe" for œ); empty for what is not a letter
   bool accented = false;   // written with an accent, a cedilla or a diaeresis
