@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
   try {
     espeak = std::make_unique<speech::Espeak>("fr");
   } catch (const speech::SpeechRefusal& refusal) {
-    std::cerr << "spoken_syllable_agreement: " << refusal.message << "\n";
-    return 1;
+    // Without espeak-ng there is nothing to compare with: said, not failed.
+    std::cout << "spoken_syllable_agreement: skipped: " << refusal.message << "\n";
+    return 0;
   }
   long seen[2] = {0, 0};
   long words_counted[2] = {0, 0};

@@ -146,6 +146,9 @@ void cut_part(std::string_view word, const Part& part, std::vector<std::string_v
     const std::size_t from = nuclei[k].second + 1;
     const std::size_t to = nuclei[k + 1].first;
     const std::vector<Unit> units = units_of(part, from, to);
+    // A lone x between two vowels writes two consonants (ks, gz) that the
+    // syllables share, so that no written cut falls there: exa-men, taxi.
+    if (units.size() == 1 && units.front().spelling == "x") continue;
     std::size_t boundary = part.letters[to]->begin;
     if (!units.empty()) boundary = part.letters[units[onset_start(units)].first]->begin;
     syllables.push_back(word.substr(syllable_begin, boundary - syllable_begin));

@@ -2,7 +2,8 @@
 // Cutting written French into syllables as school syllabation and the
 // syllabified lexicons of French do: a group of vowel letters is one nucleus
 // (ai, eau, oi, ou, ié, ion...), a lone consonant between two nuclei begins
-// the second syllable, of two consonants the second does unless they are a
+// the second syllable (but a lone x, two sounds that the syllables share,
+// leaves them uncut: exa-men, taxi), of two consonants the second does unless they are a
 // pair that begins syllables (bl, br, ch, cr, gn, ph, pr, tr, vr...), and a
 // final mute e is a written syllable of its own: ta-ble, é-co-le, o-reil-le.
 //

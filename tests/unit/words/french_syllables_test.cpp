@@ -41,8 +41,8 @@ const Case hand_worked[] = {
     // Hiatus where spelling marks it: a diaeresis, iu.
     {"périurbain", "pé|ri|ur|bain"}, {"naïf", "na|ïf"}, {"Noël", "No|ël"}, {"calcium", "cal|cium"},
     {"aiguë", "ai|guë"}, {"ambiguïté", "am|bi|guï|té"},
-    // x between vowels begins the next syllable.
-    {"taxi", "ta|xi"}, {"examen", "e|xa|men"},
+    // A lone x between vowels is shared by its syllables: no cut there.
+    {"taxi", "taxi"}, {"examen", "exa|men"}, {"exaspérer", "exas|pé|rer"}, {"excellent", "ex|cel|lent"},
     // qu and gu.
     {"quatre", "qua|tre"}, {"guitare", "gui|ta|re"}, {"aiguille", "ai|guil|le"}, {"casquaient", "cas|quaient"},
     {"digue", "di|gue"},
