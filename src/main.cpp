@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "audio/sound_device.h"
 #include "cli/command_line.h"
 #include "console/terminal/host_terminal.h"
 #include "files/data_folder.h"
@@ -13,7 +14,6 @@
 #include "program/services.h"
 #include "program/spoken_word_voice.h"
 #include "runtime/clock.h"
-#include "runtime/sound_device.h"
 #include "runtime/standard_streams.h"
 
 int main(int argc, char** argv) {

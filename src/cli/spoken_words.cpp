@@ -4,10 +4,10 @@
 
 #include <chrono>
 
+#include "audio/sound_device.h"
 #include "cli/failure.h"
 #include "cli/locale_text.h"
 #include "cli/word_output.h"
-#include "runtime/sound_device.h"
 
 namespace trombal::cli {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/speech_player.h"
+#include "audio/speech_player.h"
 #include "speech/espeak.h"
 
 namespace trombal::cli {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "audio/tones.h"
 #include "console/console.h"
 #include "console/line/line_input.h"
 #include "console/screen/text_screen.h"
@@ -12,7 +13,6 @@
 #include "game/word_voice.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
-#include "runtime/tones.h"
 
 namespace trombal {
 

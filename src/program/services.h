@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "audio/audio_sink.h"
+#include "audio/tones.h"
 #include "console/console.h"
 #include "console/line/line_input.h"
 #include "console/screen/text_screen.h"
@@ -20,10 +22,8 @@
 #include "game/game_services.h"
 #include "game/syllables.h"
 #include "game/word_voice.h"
-#include "runtime/audio_sink.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
-#include "runtime/tones.h"
 
 namespace trombal {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "audio/speech_player.h"
 #include "console/screen/cp437.h"
-#include "runtime/speech_player.h"
 #include "speech/word_speaker.h"
 
 namespace trombal {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "audio/sound_device.h"
 #include "game/word_voice.h"
-#include "runtime/sound_device.h"
 #include "speech/espeak.h"
 
 namespace trombal {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/speech_player.h"
+#include "audio/speech_player.h"
 
 namespace trombal::speech {
 

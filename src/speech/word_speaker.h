@@ -12,7 +12,7 @@
 #include <string_view>
 #include <thread>
 
-#include "runtime/speech_player.h"
+#include "audio/speech_player.h"
 #include "speech/espeak.h"
 
 namespace trombal::speech {

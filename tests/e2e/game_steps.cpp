@@ -60,6 +60,15 @@ void go_to_menu(Session& session) {
   await_menu(session);
 }
 
+std::chrono::steady_clock::duration quit_behind_twenty_wrong_keys(Session& session) {
+  session.settle();
+  const auto start = std::chrono::steady_clock::now();
+  session.send(std::string(20, 'x'));
+  session.send("c");
+  if (session.wait_exit() != 0) throw std::runtime_error("no end with status 0 after \"c\"\n" + session.picture());
+  return std::chrono::steady_clock::now() - start;
+}
+
 void await_menu(Session& session) {
   expect_screen(
       session,

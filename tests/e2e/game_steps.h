@@ -40,6 +40,12 @@ bool row_is(const Session& session, int row, std::string_view text);
 void go_to_menu(Session& session);
 // Waits for the menu frame, after a visit.
 void await_menu(Session& session);
+// At the menu: twenty wrong keys queue forty tones of three fast ticks, and
+// the last key's tones are queued only once all but two of the others have
+// sounded, 38 tones of 3 / 582.4 s (about 196 ms), before the "c" typed
+// behind them can be read. Returns how long the program took from the
+// first key to its end with status 0; throws if it ends otherwise.
+std::chrono::steady_clock::duration quit_behind_twenty_wrong_keys(Session& session);
 
 // Menu key "a", then the best-words name typed at the naming screen; ends
 // on the instruction screen.

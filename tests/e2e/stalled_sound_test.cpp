@@ -3,8 +3,9 @@
 // own ~/.asoundrc or through ALSA_CONFIG_PATH: with nobody reading it the
 // device blocks inside ALSA as it opens the FIFO; with a reader that has
 // stopped reading (the FIFO full) it opens, and its writes block. Wrong keys
-// at the menu queue tones on it; menu "c" still ends the program at once,
-// and so do TERM, INT and closing the terminal, the terminal given back.
+// at the menu queue tones on it; they keep their time, menu "c" still ends
+// the program at once, and so do TERM, INT and closing the terminal, the
+// terminal given back.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -64,20 +65,19 @@ class SoundFifo {
   int held_ = -1;
 };
 
-class StalledSoundDevice : public ::testing::TestWithParam<StallCase> {};
-
-TEST_P(StalledSoundDevice, NeverHoldsTheProgram) {
-  const StallCase& c = GetParam();
+SessionOptions options_for(Config config) {
   SessionOptions options;
-  if (c.config == Config::HomeAsoundrc) {
+  if (config == Config::HomeAsoundrc) {
     options.extra_env = {"HOME=."};  // the session's directory, where the program runs
   } else {
     options.extra_env = {"ALSA_CONFIG_PATH=stalled.conf"};
   }
-  Session session(options);
-  const fs::path fifo_path = fs::path(session.directory()) / "snd.fifo";
-  const SoundFifo fifo(fifo_path, c.reader);
-  if (c.config == Config::HomeAsoundrc) {
+  return options;
+}
+
+// Makes ALSA's default device write into `fifo_path`, through `config`.
+void write_sound_configuration(const Session& session, Config config, const fs::path& fifo_path) {
+  if (config == Config::HomeAsoundrc) {
     // As a player would write it, over the system's own configuration.
     write_file(session, ".asoundrc",
                "pcm.!default { type file slave.pcm \"null\" file \"" + fifo_path.string() +
@@ -88,6 +88,16 @@ TEST_P(StalledSoundDevice, NeverHoldsTheProgram) {
                "pcm.!default { type file slave.pcm { type null } file \"" + fifo_path.string() +
                    "\" format \"raw\" }\n");
   }
+}
+
+class StalledSoundDevice : public ::testing::TestWithParam<StallCase> {};
+
+TEST_P(StalledSoundDevice, NeverHoldsTheProgram) {
+  const StallCase& c = GetParam();
+  Session session(options_for(c.config));
+  const fs::path fifo_path = fs::path(session.directory()) / "snd.fifo";
+  const SoundFifo fifo(fifo_path, c.reader);
+  write_sound_configuration(session, c.config, fifo_path);
 
   go_to_menu(session);
   session.settle();
@@ -122,6 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
         StallCase{"reader_stopped_terminal_closed", Reader::StoppedReading, Config::ConfigPath,
                   End::TerminalClosed}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The tones keep their time on a stalled device as on the null device, and
+// the program then ends at once.
+TEST(TonesOnAStalledSoundDevice, KeepTheirTime) {
+  for (const Reader reader : {Reader::None, Reader::StoppedReading}) {
+    SCOPED_TRACE(reader == Reader::None ? "no reader" : "reader stopped");
+    Session session(options_for(Config::ConfigPath));
+    const fs::path fifo_path = fs::path(session.directory()) / "snd.fifo";
+    const SoundFifo fifo(fifo_path, reader);
+    write_sound_configuration(session, Config::ConfigPath, fifo_path);
+    go_to_menu(session);
+    const auto took = quit_behind_twenty_wrong_keys(session);
+    EXPECT_GE(took, 190ms);
+    EXPECT_LT(took, 1s);
+  }
+}
 
 }  // namespace
 }  // namespace trombal::e2e

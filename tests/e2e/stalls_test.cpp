@@ -99,10 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Stops, StopWhileReading,
                                            StopCase{"terminal_hung_up", Stop::HangUp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ALSA's null device takes samples as fast as they come. Twenty wrong keys
-// queue forty tones of three fast ticks each, and the last key's tones are
-// queued only once all but two of the others have sounded: 38 tones of
-// 3 / 582.4 s, about 196 ms, before the "c" behind them can be read.
+// ALSA's null device takes samples as fast as they come; the tones still
+// last their time.
 TEST(Stalls, TonesKeepTheirTimeOnTheNullSoundDevice) {
   SessionOptions options;
   // Relative: ALSA reads it from the session's directory at the first tone.
@@ -110,12 +108,7 @@ TEST(Stalls, TonesKeepTheirTimeOnTheNullSoundDevice) {
   Session session(options);
   write_file(session, "null-sound.conf", "pcm.!default { type null }\n");
   go_to_menu(session);
-  session.settle();
-  const auto start = std::chrono::steady_clock::now();
-  session.send(std::string(20, 'x'));
-  session.send("c");
-  ASSERT_EQ(session.wait_exit(), 0) << session.picture();
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(190));
+  EXPECT_GE(quit_behind_twenty_wrong_keys(session), std::chrono::milliseconds(190));
 }
 
 // A name typed with an accented letter is spelt in UTF-8 on disk, so that

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/audio_sink.h"
+#include "audio/audio_sink.h"
 
 namespace trombal::testing {
 
