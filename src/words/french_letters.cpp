@@ -60,6 +60,7 @@ std::vector<FrenchLetter> french_letters(std::string_view text) {
       letter.diaeresis = is_diaeresis(lower);
       letter.vowel = letter.folded.find_first_of("aeiouy") == 0;
     }
+    letter.apostrophe = lower == "'" || lower == "\u2019";
     letters.push_back(std::move(letter));
     at += size;
   }

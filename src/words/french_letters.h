@@ -19,6 +19,7 @@ struct FrenchLetter {
   bool accented = false;   // written with an accent, a cedilla or a diaeresis
   bool diaeresis = false;  // ë ï ü ÿ: said apart from the vowel before it
   bool vowel = false;      // a e i o u y, accented or not, æ and œ
+  bool apostrophe = false; // ' or ’, which French writes for an elided vowel
 
   bool letter() const { return !folded.empty(); }
   // The folded letter, or 0 when it is not one.

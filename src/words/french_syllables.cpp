@@ -8,16 +8,10 @@
 namespace trombal::words {
 namespace {
 
-bool is_apostrophe(std::string_view text, const FrenchLetter& letter) {
-  const std::string_view character = text.substr(letter.begin, letter.size);
-  return character == "'" || character == "\u2019";
-}
-
 // The letters of one part of a word (between hyphens, spaces...), with the
 // apostrophes it holds.
 struct Part {
   std::vector<const FrenchLetter*> letters;  // apostrophes included
-  std::vector<bool> apostrophe;              // per entry of `letters`
   std::vector<bool> vowel;                   // per entry: a vowel of a nucleus
 };
 
@@ -26,7 +20,7 @@ struct Part {
 bool counts_as_vowel(const Part& part, std::size_t i) {
   const FrenchLetter& letter = *part.letters[i];
   if (!letter.vowel) return false;
-  if (letter.base() == 'u' && !letter.accented && i > 0 && !part.apostrophe[i - 1] &&
+  if (letter.base() == 'u' && !letter.accented && i > 0 && !part.letters[i - 1]->apostrophe &&
       part.letters[i - 1]->base() == 'q')
     return false;
   return true;
@@ -75,7 +69,7 @@ std::vector<Unit> units_of(const Part& part, std::size_t from, std::size_t to) {
   std::vector<Unit> units;
   bool apostrophe = false;
   for (std::size_t i = from; i < to; ++i) {
-    if (part.apostrophe[i]) {
+    if (part.letters[i]->apostrophe) {
       apostrophe = true;
       continue;
     }
@@ -167,19 +161,17 @@ std::vector<std::string_view> french_syllables(std::string_view word) {
     if (!part.letters.empty()) {
       part.vowel.resize(part.letters.size());
       for (std::size_t i = 0; i < part.letters.size(); ++i)
-        part.vowel[i] = !part.apostrophe[i] && counts_as_vowel(part, i);
+        part.vowel[i] = counts_as_vowel(part, i);
       cut_part(word, part, syllables);
     }
     part = Part{};
   };
   for (const FrenchLetter& letter : letters) {
-    const bool apostrophe = is_apostrophe(word, letter);
-    if (!letter.letter() && !apostrophe) {
+    if (!letter.letter() && !letter.apostrophe) {
       flush();
       continue;
     }
     part.letters.push_back(&letter);
-    part.apostrophe.push_back(apostrophe);
   }
   flush();
   return syllables;

@@ -12,11 +12,6 @@ namespace {
 
 using Letters = std::vector<const FrenchLetter*>;
 
-bool is_apostrophe(std::string_view word, const FrenchLetter& letter) {
-  const std::string_view character = word.substr(letter.begin, letter.size);
-  return character == "'" || character == "\u2019";
-}
-
 bool is(const FrenchLetter* letter, std::string_view lower) { return letter != nullptr && letter->lower == lower; }
 
 // The vowel letters French writes for one sound (longest first).
@@ -247,7 +242,7 @@ int spoken_syllable_count(std::string_view word) {
     part.clear();
   };
   for (const FrenchLetter& letter : letters) {
-    if (!letter.letter() || is_apostrophe(word, letter)) {
+    if (!letter.letter() || letter.apostrophe) {
       flush();
       continue;
     }
