@@ -282,7 +282,8 @@ int ipa_syllable_count(std::string_view ipa) {
       // Marks that leave the vowel before them one syllable: length (ː ˑ),
       // combining diacritics (the tilde of nasals); others end it.
       const bool mark = ipa.substr(at, 2) == "\u02D0" || ipa.substr(at, 2) == "\u02D1" ||
-                        (byte == 0xCC || (byte == 0xCD && static_cast<unsigned char>(ipa[at + 1]) < 0xB0));
+                        (byte == 0xCC ||
+                         (byte == 0xCD && at + 1 < ipa.size() && static_cast<unsigned char>(ipa[at + 1]) < 0xB0));
       if (!mark) after_vowel = false;
       at += byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
       continue;

@@ -43,7 +43,7 @@ const Case by_ipa[] = {
     {"dakl\u00F8l\u02C8e", 3},  {"k\u0281okl\u0254b\u0281\u02C8\u0254\u0303", 3}, {"\u0292\u02C8o\u02D0l", 1},
     {"plotaz\u02C8\u0251\u0303", 3}, {"p\u0281ezid\u02C8\u0251\u0303", 3}, {"\u0254\u0303", 1},
     {"(en)st\u0279\u02C8ad\u0250m\u0259\u0279\u02CCi\u02D0(fr)", 4}, {"(en)f\u02C8a\u026A(fr)", 1},
-    {"", 0}, {"st", 0},
+    {"", 0}, {"st", 0}, {"a\xCD", 1}, {"\xE2", 0},
 };
 
 TEST(SpokenSyllables, CountsTheVowelsOfIpa) {
