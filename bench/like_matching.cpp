@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   const std::vector<DictionaryWord> dictionary = read_word_list(words_path);
   std::vector<std::string> spellings;
   for (const DictionaryWord& word : dictionary) spellings.push_back(word.spelling);
-  const SegmentInventory inventory(spellings, patterns);
+  const SegmentInventory inventory(spellings, Hyphenator(patterns));
   const double inventory_seconds = seconds_since(start);
 
   // References: spellings of the held-out half, drawn with the seed, each
@@ -88,7 +88,6 @@ int main(int argc, char** argv) {
   settings.count = count;
   settings.candidates_per_pseudoword = candidates;
   settings.measured_per_pseudoword = measured_per;
-  settings.time_limit = std::chrono::milliseconds(60000);  // the bench measures, it does not cut
   std::vector<Outcome> outcomes(held_out.size());
   std::atomic<std::size_t> next{0};
   start = Clock::now();

@@ -2,24 +2,18 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
-#include <atomic>
-#include <cerrno>
-#include <condition_variable>
 #include <csignal>
-#include <cstring>
-#include <exception>
-#include <future>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/data_file.h"
 #include "cli/failure.h"
+#include "cli/kept_word_uses.h"
 #include "cli/locale_text.h"
 #include "cli/reference_words.h"
 #include "cli/seeded_draws.h"
@@ -29,6 +23,7 @@
 #include "cli/word_list_files.h"
 #include "cli/word_output.h"
 #include "words/matched_pseudowords.h"
+#include "words/side_by_side.h"
 
 namespace trombal::cli {
 namespace {
@@ -69,24 +64,49 @@ std::vector<Column<LikeRow>> like_columns(bool with_ipa) {
 // A line on standard error; nothing more can be said if that fails too.
 void warn(std::string_view message, bool utf8) {
   try {
-    write_text(STDERR_FILENO, message_for_output("trombal: " + std::string(message) + "\n", utf8));
+    write_text(STDERR_FILENO, message_for_output("trombal: " + controls_spelt_out(message) + "\n", utf8));
   } catch (...) {
   }
 }
 
 constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
 
-// Checks that the patterns are a regular file that can be read, before
-// libhyphen opens them (a FIFO would keep it waiting); the default's
-// message names the package that installs it.
-void check_patterns(const std::string& given, const std::string& path) {
+// The patterns, loaded once and shared by every reference's matching (a
+// loaded Hyphenator is only read). They must be a regular file that can be
+// read before libhyphen takes them (a FIFO would keep it waiting); the
+// default's message names the package that installs it.
+Hyphenator load_patterns(const Options& options) {
+  const std::string path = options.patterns.empty() ? default_patterns : options.patterns;
   try {
     std::string shown;
     close(open_data_file(path, patterns_kind, shown, true));
   } catch (CommandFailure& failure) {
-    if (given.empty()) failure.message += " (ils viennent du paquet " + std::string(patterns_package) + ")";
+    if (options.patterns.empty()) failure.message += " (ils viennent du paquet " + std::string(patterns_package) + ")";
     throw;
   }
+  try {
+    return Hyphenator(path);
+  } catch (const std::runtime_error&) {
+    throw CommandFailure{1, "les motifs de césure " + in_quotes(path) + " ne se chargent pas"};
+  }
+}
+
+// What the matching measures and draws from: the list read as batch mode
+// reads it (a regular file, the package named for the default), and from
+// the same reading its spellings, which keep the accents that the patterns
+// need, cut into the segments that its words show.
+struct MatchingLists {
+  std::unique_ptr<Lexicon> lexicon;
+  std::unique_ptr<SegmentInventory> inventory;
+};
+
+MatchingLists read_matching_lists(const Options& options, const Hyphenator& hyphenator) {
+  std::vector<std::string> spellings;
+  WordList list = cli::read_word_list(options.word_list, &spellings);
+  MatchingLists lists;
+  lists.inventory = std::make_unique<SegmentInventory>(spellings, hyphenator);
+  lists.lexicon = std::make_unique<Lexicon>(std::move(list));
+  return lists;
 }
 
 // SplitMix64's finaliser: each reference's own seed from the run's seed and
@@ -108,40 +128,102 @@ std::string joined(const std::vector<std::string>& syllables, std::string_view s
   return text;
 }
 
-// What the pseudowords become besides their rows: with `espeak`, each
-// one's IPA (worked out here, on the writing thread, since espeak-ng is not
-// to be shared between threads); with `to_say`, each one kept to be said.
-struct RowExtras {
-  speech::Espeak* espeak = nullptr;
-  std::vector<std::string>* to_say = nullptr;
+// The writing of a run, on the caller's thread: the table's header, then
+// each reference's rows in their order, and the reason on standard error
+// for one that got fewer pseudowords than asked. With --ipa each
+// pseudoword's IPA is worked out here, since espeak-ng is not to be shared
+// between threads; with --speak each is kept to be said at the end.
+class LikeOutput {
+ public:
+  LikeOutput(const Options& options, bool utf8, speech::Espeak* espeak)
+      : utf8_(utf8), espeak_(options.ipa ? espeak : nullptr), speak_(options.speak), output_(STDOUT_FILENO) {
+    if (options.format == OutputFormat::Plain) return;
+    table_ = std::make_unique<TableWriter<LikeRow>>(
+        options.format == OutputFormat::Csv ? TableFormat::Csv : TableFormat::Tsv, like_columns(options.ipa));
+    std::string header;
+    table_->header(header);
+    write_text(STDOUT_FILENO, header);
+  }
+
+  // Writes what the reference got; false when it could not be matched or
+  // got fewer pseudowords than asked.
+  bool write(const ReferenceWord& reference, const MatchResult& match) {
+    const std::string named =
+        (reference.where.empty() ? "" : reference.where + " : ") + in_quotes(reference.text) + " : ";
+    if (!reference.problem.empty()) {
+      warn(named + reference.problem, utf8_);
+      return false;
+    }
+    output_.append(rows_of(reference, match));
+    output_.flush();
+    if (!match.shortfall.empty()) {
+      warn(named + match.shortfall, utf8_);
+      return false;
+    }
+    return true;
+  }
+
+  // The pseudowords written, in their order, when they are to be said.
+  std::vector<std::string>& to_say() { return to_say_; }
+
+ private:
+  std::string rows_of(const ReferenceWord& reference, const MatchResult& match) {
+    const std::string shown_reference = message_for_output(reference.text, utf8_);
+    std::string rows;
+    for (const MatchedPseudoword& pseudoword : match.pseudowords) {
+      const std::string word = pseudoword.word();
+      const std::string ipa = espeak_ ? word_ipa(*espeak_, word, utf8_) : std::string();
+      if (speak_) to_say_.push_back(word);
+      if (!table_) {
+        rows += shown_reference + '\t' + word;
+        if (espeak_) rows += '\t' + ipa;
+        rows += '\n';
+        continue;
+      }
+      const std::string syllables = joined(pseudoword.syllables, "-");
+      const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
+                         static_cast<std::uint32_t>(word.size()), pseudoword.measures, ipa},
+                        shown_reference,
+                        pseudoword.changed_segments,
+                        pseudoword.measures.old20 - match.measures.old20,
+                        pseudoword.measures.bits_per_letter - match.measures.bits_per_letter};
+      table_->row(row, rows);
+    }
+    return rows;
+  }
+
+  const bool utf8_;
+  speech::Espeak* const espeak_;
+  const bool speak_;
+  WordOutput output_;
+  std::unique_ptr<TableWriter<LikeRow>> table_;
+  std::vector<std::string> to_say_;
 };
 
-void write_rows(const ReferenceWord& reference, const MatchResult& match, const TableWriter<LikeRow>* table,
-                bool utf8, const RowExtras& extras, WordOutput& output) {
-  const std::string shown_reference = message_for_output(reference.text, utf8);
-  std::string rows;
-  for (const MatchedPseudoword& pseudoword : match.pseudowords) {
-    const std::string word = pseudoword.word();
-    const std::string ipa = extras.espeak ? word_ipa(*extras.espeak, word, utf8) : std::string();
-    if (extras.to_say) extras.to_say->push_back(word);
-    if (table == nullptr) {
-      rows += shown_reference + '\t' + word;
-      if (extras.espeak) rows += '\t' + ipa;
-      rows += '\n';
-      continue;
-    }
-    const std::string syllables = joined(pseudoword.syllables, "-");
-    const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
-                       static_cast<std::uint32_t>(word.size()), pseudoword.measures, ipa},
-                      shown_reference,
-                      pseudoword.changed_segments,
-                      pseudoword.measures.old20 - match.measures.old20,
-                      pseudoword.measures.bits_per_letter - match.measures.bits_per_letter};
-    table->row(row, rows);
-  }
-  char* at = output.room(rows.size());
-  rows.copy(at, rows.size());
-  output.commit(at + rows.size());
+MatchSettings settings_of(const Options& options) {
+  MatchSettings settings;
+  settings.count = static_cast<int>(options.count);
+  if (options.keep) settings.keep = *options.keep;
+  return settings;
+}
+
+// The reference numbered `number` matched with draws of its own, from the
+// run's seed and that number.
+MatchResult match_reference(std::string_view text, std::size_t number, std::uint64_t seed, const MatchingLists& lists,
+                            const Hyphenator& hyphenator, const MatchSettings& settings) {
+  SeededDraws draws(mixed(seed ^ mixed(number)));
+  return match_pseudowords(text, *lists.lexicon, *lists.inventory, hyphenator, settings,
+                           [&](std::uint32_t bound) { return draws.below(bound); });
+}
+
+// Says the pseudowords, once every one has been written.
+void say_pseudowords(speech::Espeak& espeak, std::vector<std::string>& words, bool utf8) {
+  const std::unique_ptr<SpeechPlayer> player = open_speech_player();
+  std::size_t said = 0;
+  say_words(espeak, *player, [&]() -> std::optional<std::string> {
+    if (said == words.size()) return std::nullopt;
+    return std::move(words[said++]);
+  }, utf8);
 }
 
 }  // namespace
@@ -149,131 +231,34 @@ void write_rows(const ReferenceWord& reference, const MatchResult& match, const 
 int run_like(const Options& options, bool utf8) {
   // Before anything else: speech that cannot be had is refused at once.
   std::unique_ptr<speech::Espeak> espeak;
-  if (options.ipa || options.speak) espeak = open_espeak(options.voice);
+  if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
   const std::vector<ReferenceWord> references = reference_words(options);
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
-
-  const std::string patterns = options.patterns.empty() ? default_patterns : options.patterns;
-  check_patterns(options.patterns, patterns);
-
-  // Loaded once here for its message, and let go: each worker loads its own
-  // below.
-  try {
-    const Hyphenator check(patterns);
-  } catch (const std::runtime_error&) {
-    throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns) + " ne se chargent pas"};
-  }
-  // The list read as batch mode reads it (a regular file, the package named
-  // for the default), and in the same reading its spellings for the
-  // segments, which keep the accents that the patterns need; the segments
-  // are gathered while its measures are built.
-  std::vector<std::string> spellings;
-  WordList list = cli::read_word_list(options.word_list, &spellings);
-  auto segments =
-      std::async(std::launch::async, [&] { return std::make_unique<SegmentInventory>(spellings, patterns); });
-  const auto lexicon = std::make_unique<Lexicon>(std::move(list));
-  std::unique_ptr<SegmentInventory> inventory;
-  try {
-    inventory = segments.get();
-  } catch (const std::runtime_error&) {
-    // Only its own patterns can fail it now, read again since the check.
-    throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns) + " ne se chargent pas"};
-  }
-
-  MatchSettings settings;
-  settings.count = static_cast<int>(options.count);
-  if (options.keep) settings.keep = *options.keep;
+  const Hyphenator hyphenator = load_patterns(options);
+  const MatchingLists lists = read_matching_lists(options, hyphenator);
+  const MatchSettings settings = settings_of(options);
   const std::uint64_t seed = options.seed ? *options.seed : entropy_seed();
 
   // A closed pipe is a write that fails with EPIPE, ending the job quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  WordOutput output(STDOUT_FILENO);
-  std::unique_ptr<TableWriter<LikeRow>> table;
-  if (options.format != OutputFormat::Plain) {
-    table = std::make_unique<TableWriter<LikeRow>>(
-        options.format == OutputFormat::Csv ? TableFormat::Csv : TableFormat::Tsv, like_columns(options.ipa));
-    std::string header;
-    table->header(header);
-    write_text(STDOUT_FILENO, header);
-  }
-  // The references are matched on the machine's processors (16 at most), each with its own
-  // patterns (libhyphen says nothing of sharing them) and each reference
-  // with its own draws, and written in their order as they come.
-  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
-  std::vector<std::optional<MatchResult>> results(references.size());
-  std::exception_ptr failure;
-  std::mutex lock;
-  std::condition_variable done;
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> stop{false};
-  auto work = [&] {
-    try {
-      const Hyphenator own(patterns);
-      for (std::size_t k; !stop && (k = next++) < references.size();) {
-        MatchResult match;
-        if (references[k].problem.empty()) {
-          SeededDraws draws(mixed(seed ^ mixed(k)));
-          match = match_pseudowords(references[k].text, *lexicon, *inventory, own, settings,
-                                    [&](std::uint32_t bound) { return draws.below(bound); });
-        }
-        const std::lock_guard<std::mutex> guard(lock);
-        results[k] = std::move(match);
-        done.notify_all();
-      }
-    } catch (...) {
-      const std::lock_guard<std::mutex> guard(lock);
-      if (!failure) failure = std::current_exception();
-      stop = true;
-      done.notify_all();
-    }
-  };
-  std::vector<std::jthread> workers;
-  // Stops and joins the workers however the writing ends.
-  struct Stopper {
-    std::atomic<bool>& stop;
-    ~Stopper() { stop = true; }
-  };
-  for (std::size_t t = 0; t < std::min(threads, references.size()); ++t) workers.emplace_back(work);
-  const Stopper stopper{stop};
-
-  std::vector<std::string> to_say;
-  const RowExtras extras{options.ipa ? espeak.get() : nullptr, options.speak ? &to_say : nullptr};
+  LikeOutput output(options, utf8, espeak.get());
+  // The references matched side by side, each written as soon as it and
+  // those before it are done.
+  std::vector<MatchResult> results(references.size());
   int status = 0;
-  for (std::size_t k = 0; k < references.size(); ++k) {
-    MatchResult match;
-    {
-      std::unique_lock<std::mutex> guard(lock);
-      done.wait(guard, [&] { return results[k].has_value() || failure != nullptr; });
-      if (failure) std::rethrow_exception(failure);
-      match = std::move(*results[k]);
-      results[k].reset();
-    }
-    const ReferenceWord& reference = references[k];
-    const std::string named =
-        (reference.where.empty() ? "" : reference.where + " : ") + in_quotes(reference.text) + " : ";
-    if (!reference.problem.empty()) {
-      warn(named + reference.problem, utf8);
-      status = 1;
-      continue;
-    }
-    write_rows(reference, match, table.get(), utf8, extras, output);
-    output.flush();
-    if (!match.shortfall.empty()) {
-      warn(named + match.shortfall, utf8);
-      status = 1;
-    }
-  }
-  // The pseudowords are said once every one has been written.
-  if (options.speak) {
-    const std::unique_ptr<SpeechPlayer> player = open_speech_player();
-    std::size_t said = 0;
-    say_words(*espeak, *player, [&]() -> std::optional<std::string> {
-      if (said == to_say.size()) return std::nullopt;
-      return std::move(to_say[said++]);
-    }, utf8);
-  }
+  run_side_by_side(
+      references.size(),
+      [&](std::size_t k) {
+        if (references[k].problem.empty())
+          results[k] = match_reference(references[k].text, k, seed, lists, hyphenator, settings);
+      },
+      [&](std::size_t k) {
+        if (!output.write(references[k], results[k])) status = 1;
+        results[k] = {};
+      });
+  if (options.speak) say_pseudowords(*espeak, output.to_say(), utf8);
   return status;
 }
 

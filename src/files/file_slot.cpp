@@ -44,9 +44,30 @@ ssize_t write_some(const FileSlot& slot, const std::uint8_t* bytes, std::size_t 
       errno = EINTR;
       return -1;
     }
-    const ssize_t put = write(slot.handle, bytes, size);
+    const ssize_t put = slot.host_write(slot.handle, bytes, size);
     if (put >= 0 || errno != EINTR || stopping) return put;
   }
+}
+
+// Notes `count` bytes of the buffer from `first` as written to the file.
+void note_written(FileSlot& slot, std::size_t first, std::size_t count) {
+  for (std::size_t i = first; i < first + count; ++i) {
+    ++slot.written_end;
+    if (slot.buffer[i] == '\n') slot.whole_lines_end = slot.written_end;
+  }
+}
+
+// Takes back the part of a line that a failed write left at the end of a
+// regular file, so that the file ends on a whole line: a reader would
+// take the fragment for a line of its own. A device or a pipe cannot take
+// anything back.
+int fail_writing(FileSlot& slot, int error) {
+  if (slot.regular_file && slot.written_end != slot.whole_lines_end) {
+    while (ftruncate(slot.handle, slot.whole_lines_end) != 0 && errno == EINTR) {
+    }
+    slot.written_end = slot.whole_lines_end;
+  }
+  return error;
 }
 
 }  // namespace
@@ -87,15 +108,17 @@ int flush(FileSlot& slot) {
     slot.truncate_pending = false;
     // A device such as /dev/full cannot be cut, and need not be.
     if (slot.regular_file && ftruncate(slot.handle, 0) != 0) return transfer_error(errno);
+    slot.written_end = slot.whole_lines_end = 0;
   }
   std::size_t done = 0;
   const auto waiting = static_cast<std::size_t>(slot.position);
   while (done < waiting) {
     const ssize_t put = write_some(slot, slot.buffer.data() + done, waiting - done);
-    if (put < 0) return transfer_error(errno);
-    if (put == 0) return error_number::disk_full;
+    if (put < 0) return fail_writing(slot, transfer_error(errno));
+    if (put == 0) return fail_writing(slot, error_number::disk_full);
     // A short write goes on with the rest: a full disk then answers ENOSPC
     // (61), while a pipe that took part of the block takes the rest too.
+    note_written(slot, done, static_cast<std::size_t>(put));
     done += static_cast<std::size_t>(put);
   }
   slot.position = 0;

@@ -1,8 +1,13 @@
 #pragma once
 // One open file slot and its byte-level transfers: blocks read into the
 // buffer with the Ctrl+Z rule, bytes put into the buffer, and flushing.
+//
+// Invariant: an output file that is regular ends on a whole line after
+// every flush, failed or not; a block may end inside a line, so a line cut
+// by a later failure is taken back.
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <source_location>
@@ -12,6 +17,9 @@
 namespace trombal {
 
 enum class SlotMode { Input, Output, Append };
+
+// The host's write(2), or a test's stand-in for it.
+using HostWrite = ssize_t (*)(int fd, const void* bytes, std::size_t size);
 
 struct FileSlot {
   int number = 0;
@@ -28,6 +36,11 @@ struct FileSlot {
   dev_t device = 0;
   ino_t inode = 0;
   bool regular_file = true;
+  // Output: where the file's bytes written so far end, and where the last
+  // line end among them does (the length a failure cuts the file back to).
+  off_t written_end = 0;
+  off_t whole_lines_end = 0;
+  HostWrite host_write = &::write;
 
   bool is_output() const { return mode != SlotMode::Input; }
 };
@@ -48,8 +61,9 @@ int read_byte(FileSlot& slot, std::source_location caller);
 inline void give_back(FileSlot& slot) { --slot.position; }
 
 // Writes out what an output slot holds, cutting the file first when that is
-// pending. Returns 0, or the error number of the failure (61 for a short
-// write); the caller frees the slot before raising it.
+// pending. Returns 0, or the error number of the failure (61 for a full
+// disk); a regular file is then cut back to its last whole line, and the
+// caller frees the slot before raising the error.
 int flush(FileSlot& slot);
 
 }  // namespace trombal

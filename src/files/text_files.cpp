@@ -172,6 +172,7 @@ void FileSlots::add_slot(int slot, SlotMode mode, int fd, int record_length, std
     record->mode = mode;
     record->handle = fd;
     record->truncate_pending = mode == SlotMode::Output;
+    record->host_write = host_write_;
     record->buffer_size = record_length == -1 ? default_buffer_size : record_length;
     record->buffer.resize(static_cast<std::size_t>(record->buffer_size));
     record->name = std::move(name);
@@ -180,6 +181,9 @@ void FileSlots::add_slot(int slot, SlotMode mode, int fd, int record_length, std
       record->device = info.st_dev;
       record->inode = info.st_ino;
       record->regular_file = S_ISREG(info.st_mode);
+      // What an appended file holds already is its own: a failure takes
+      // back no more than the lines added to it.
+      if (mode == SlotMode::Append) record->written_end = record->whole_lines_end = info.st_size;
     }
     slots_.emplace(slot, std::move(record));
   } catch (const std::bad_alloc&) {

@@ -24,8 +24,10 @@ class FileSlots {
 
   // `installed_data`: the installed program's data folder, where the
   // program's own files are read when the current folder lacks them; empty
-  // for a program that is not installed.
-  explicit FileSlots(std::string installed_data = {}) : installed_data_(std::move(installed_data)) {}
+  // for a program that is not installed. `host_write` writes every slot's
+  // blocks: the host's write(2) but in tests.
+  explicit FileSlots(std::string installed_data = {}, HostWrite host_write = &::write)
+      : installed_data_(std::move(installed_data)), host_write_(host_write) {}
   FileSlots(const FileSlots&) = delete;
   FileSlots& operator=(const FileSlots&) = delete;
   // Writes out and closes what is still open, ignoring failures: an explicit
@@ -101,6 +103,7 @@ class FileSlots {
 
   std::map<int, std::unique_ptr<FileSlot>> slots_;
   std::string installed_data_;
+  HostWrite host_write_;
 };
 
 }  // namespace trombal

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "program/unseen_report.h"
 #include "runtime/error_messages.h"
 #include "runtime/standard_streams.h"
 
@@ -18,7 +19,7 @@ constexpr auto pause_before_wait = std::chrono::milliseconds(250);
 
 ExitSetting host_exit_setting(const Terminal& terminal) {
   const bool screen_on_output = output_is_terminal() && terminal.shows_screen();
-  return {is_console(), screen_on_output ? nullptr : stdout};
+  return {is_console(), screen_on_output ? nullptr : stdout, error_is_terminal() ? nullptr : stderr};
 }
 
 ProgramExit::ProgramExit(Services& services, ExitSetting setting)
@@ -34,13 +35,13 @@ int ProgramExit::end(const Ending& ending) {
     case Ending::Kind::Quit:
     case Ending::Kind::HangUp:
       end_program();
-      return 0;
+      return reported_ ? status_after_report : 0;
     case Ending::Kind::Break:
       end_program(true);
-      return 0;
+      return reported_ ? status_after_report : 0;
     case Ending::Kind::Error:
       report_error(ending.error);
-      return 0;
+      return status_after_report;
     case Ending::Kind::Unexpected:
       break;
   }
@@ -54,9 +55,13 @@ void ProgramExit::write_report(const RunTimeError& error) {
   screen_.print_text(line);
   screen_.line_end();
   terminal_.present(screen_);
+  reported_ = true;
   if (setting_.report_copy != nullptr) {
     std::fputs(("\r\n" + line + "\r\n").c_str(), setting_.report_copy);
     std::fflush(setting_.report_copy);
+  } else if (!terminal_.shows_screen()) {
+    // A closed window: the words it could not keep must not go unsaid.
+    report_unseen(line, setting_.unseen_report);
   }
 }
 

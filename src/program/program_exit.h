@@ -18,18 +18,27 @@ namespace trombal {
 struct ExitSetting {
   bool console;            // standard input and output are the terminal: a report waits for a key
   std::FILE* report_copy;  // gets the report too (standard output when it does not show the screen), or null
+  // Gets a report that neither the screen nor the copy shows (the terminal
+  // hung up): standard error when it is not a terminal; null, or a stream
+  // that fails, sends it to the system log.
+  std::FILE* unseen_report = nullptr;
 };
 
-// The host's setting: is_console(), and standard output for the report
-// when it is not the terminal that shows the screen, or nothing is drawn.
+// The exit status of a run that ended in a run-time error report.
+inline constexpr int status_after_report = 1;
+
+// The host's setting: is_console(), standard output for the report when it
+// is not the terminal that shows the screen, or nothing is drawn, and
+// standard error for a report no one saw when it is not a terminal.
 ExitSetting host_exit_setting(const Terminal& terminal);
 
 class ProgramExit {
  public:
   ProgramExit(Services& services, ExitSetting setting);
 
-  // Ends the run the way `ending` asks and gives the exit status: 0, or 1
-  // after an exception the program does not know.
+  // Ends the run the way `ending` asks and gives the exit status: 0, or
+  // status_after_report once a run-time error was reported (at exit too),
+  // or 1 after an exception the program does not know.
   int end(const Ending& ending);
 
   // Writes the report of `error` on the screen (and to the report copy),
@@ -57,6 +66,7 @@ class ProgramExit {
   ToneQueue& tones_;
   WordVoice& voice_;
   ExitSetting setting_;
+  bool reported_ = false;
 };
 
 // Names an exception that the program does not know on standard error, as

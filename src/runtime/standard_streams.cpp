@@ -18,4 +18,6 @@ bool is_console() { return isatty(STDIN_FILENO) && output_is_terminal(); }
 
 bool output_is_terminal() { return isatty(STDOUT_FILENO) != 0; }
 
+bool error_is_terminal() { return isatty(STDERR_FILENO) != 0; }
+
 }  // namespace trombal

@@ -18,4 +18,7 @@ bool is_console();
 // True when standard output is a terminal.
 bool output_is_terminal();
 
+// True when standard error is a terminal.
+bool error_is_terminal();
+
 }  // namespace trombal

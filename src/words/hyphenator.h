@@ -22,7 +22,9 @@ class Hyphenator {
   // The pieces of a lower-case UTF-8 word between its hyphenation points,
   // in order; the whole word when it has none. Pieces may be a single
   // letter: the pattern file's own minimum lengths at the word's ends are
-  // lowered to one letter, so that "abaca" gives a, ba, ca.
+  // lowered to one letter, so that "abaca" gives a, ba, ca. Safe from
+  // several threads at once on one loaded Hyphenator: libhyphen only reads
+  // the patterns while it hyphenates, into buffers of the call's own.
   std::vector<std::string> cut(std::string_view word) const;
 
  private:

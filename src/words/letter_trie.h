@@ -1,9 +1,10 @@
 #pragma once
 // A trie of the words of a list, read forwards or backwards, walked with one
 // row of the Levenshtein table per node (the whole row in one vector for a
-// query under 16 letters): the search structure of the neighbour measures. Each node knows the shortest and longest rest of a word
-// below it and the letters that rest may hold, so that a walk drops a
-// subtree as soon as no word in it can come within the bound.
+// query under 16 letters): the search structure of the neighbour measures.
+// Each node knows the shortest and longest rest of a word below it and the
+// letters that rest may hold, so that a walk drops a subtree as soon as no
+// word in it can come within the bound.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,8 +52,6 @@ class LetterTrie {
   // Adds to found the words within bounds of query (read in the trie's own
   // direction) at found.distance; stops once found is full.
   void walk(std::string_view query, const WalkBounds& bounds, WordsAtDistance& found) const;
-
-  std::size_t node_count() const { return nodes_.size(); }
 
  private:
   static constexpr std::int32_t no_word = -1;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <tuple>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 
 #include "words/ascii_fold.h"
@@ -46,13 +46,226 @@ struct Slot {
   PlaceSegments options;               // the segments seen at its place
 };
 
+// The reference as the search sees it.
+struct Reference {
+  std::string folded;
+  SegmentedWord segmented;
+  std::vector<Slot> slots;
+  std::vector<std::size_t> changeable;  // slots with another segment to take
+};
+
 // The syllables of a candidate: each syllable's non-empty segments, in
 // order.
 std::vector<std::string> built_syllables(const SegmentInventory& inventory, const std::vector<SegmentId>& chain,
-                                         const std::vector<Slot>& slots, std::size_t syllables) {
-  std::vector<std::string> built(syllables);
-  for (std::size_t s = 0; s < slots.size(); ++s) built[slots[s].segment / 3] += inventory.text(chain[s + 1]);
+                                         const Reference& reference) {
+  std::vector<std::string> built(reference.segmented.syllables.size());
+  for (std::size_t s = 0; s < reference.slots.size(); ++s)
+    built[reference.slots[s].segment / 3] += inventory.text(chain[s + 1]);
   return built;
+}
+
+// The reference folded and cut into its segments; the reason, in French,
+// when it cannot be.
+std::optional<std::string> read_reference(std::string_view spelling, const Hyphenator& hyphenator, Reference& reference) {
+  const std::string lower = lowered_spelling(spelling);
+  const auto folded = fold_to_ascii(lower);
+  if (!folded) return "ce n'est pas un mot : des lettres seulement sont attendues";
+  reference.folded = *folded;
+  if (folded->size() > longest_reference)
+    return "mot trop long : " + std::to_string(longest_reference) + " lettres au plus";
+  auto segmented = segment_word(hyphenator, lower);
+  if (!segmented) return "les motifs de césure le coupent au milieu d'une lettre";
+  reference.segmented = std::move(*segmented);
+  return std::nullopt;
+}
+
+// The slots of the reference's non-empty segments, each with the segments
+// that the list shows at its place.
+void find_slots(const SegmentInventory& inventory, Reference& reference) {
+  const int syllable_count = static_cast<int>(reference.segmented.syllables.size());
+  const std::vector<Segment>& segments = reference.segmented.segments;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    if (segments[s].text.empty()) continue;
+    const auto id = inventory.find(segments[s].kind, segments[s].text);
+    const auto options = inventory.at(
+        {syllable_count, static_cast<int>(s / 3), segments[s].kind, static_cast<int>(segments[s].text.size())});
+    const bool other =
+        options.ids.size() > (id && std::binary_search(options.ids.begin(), options.ids.end(), *id) ? 1u : 0u);
+    if (other) reference.changeable.push_back(reference.slots.size());
+    reference.slots.push_back({s, id ? *id : unseen, options});
+  }
+}
+
+// Candidates drawn one by one: the slots to change, then each changed
+// slot's segment, left to right, among those that the list shows after the
+// segment before it (and before the next one, when that one is kept).
+class CandidateDraws {
+ public:
+  CandidateDraws(const Reference& reference, std::size_t changes, const Lexicon& lexicon,
+                 const SegmentInventory& inventory, const Hyphenator& hyphenator, const DrawBelow& below)
+      : reference_(reference),
+        changes_(changes),
+        lexicon_(lexicon),
+        inventory_(inventory),
+        hyphenator_(hyphenator),
+        below_(below),
+        order_(reference.changeable),
+        changed_(reference.slots.size() + 2),
+        chain_(reference.slots.size() + 2) {}
+
+  // The next draw's candidate, or nothing when it fails a check or was
+  // drawn before.
+  std::optional<Candidate> draw() {
+    choose_changed_slots();
+    if (!fill_changed_slots() || !pairs_seen()) return std::nullopt;
+    std::string word;
+    for (std::size_t p = 1; p + 1 < chain_.size(); ++p) word += inventory_.text(chain_[p]);
+    if (word == reference_.folded || lexicon_.list().contains(word) || !seen_.insert(word).second)
+      return std::nullopt;
+    // The patterns must cut the pseudoword where it was built, so that its
+    // syllables are the reference's by the same measure.
+    if (hyphenator_.cut(word) != built_syllables(inventory_, chain_, reference_)) return std::nullopt;
+    Candidate candidate{chain_, std::move(word), {}, 0};
+    candidate.measures.bits_per_letter = lexicon_.model().bits_per_letter(candidate.word);
+    return candidate;
+  }
+
+ private:
+  // The segments that fit a slot between given neighbours, and the words
+  // of the list that have them, summed in their order.
+  struct Fitting {
+    std::vector<SegmentId> ids;
+    std::vector<std::uint64_t> reach;
+  };
+
+  // The changed slots drawn (the first `changes_` of a shuffle carried on
+  // from the draw before), and the chain reset to the reference's segments.
+  void choose_changed_slots() {
+    for (std::size_t k = 0; k < changes_; ++k)
+      std::swap(order_[k], order_[k + below_(static_cast<std::uint32_t>(order_.size() - k))]);
+    std::fill(changed_.begin(), changed_.end(), 0);
+    for (std::size_t k = 0; k < changes_; ++k) changed_[order_[k] + 1] = 1;
+    chain_.front() = SegmentInventory::word_start();
+    chain_.back() = SegmentInventory::word_end();
+    for (std::size_t s = 0; s < reference_.slots.size(); ++s) chain_[s + 1] = reference_.slots[s].original;
+  }
+
+  // Each changed slot's segment, drawn as often as the list's words have it
+  // there; false when one has none that fits.
+  bool fill_changed_slots() {
+    for (std::size_t p = 1; p + 1 < chain_.size(); ++p) {
+      if (!changed_[p]) continue;
+      const Fitting& fit = fitting(p);
+      if (fit.ids.empty()) return false;
+      const std::uint32_t word = below_(static_cast<std::uint32_t>(fit.reach.back()));
+      chain_[p] = fit.ids[static_cast<std::size_t>(std::upper_bound(fit.reach.begin(), fit.reach.end(), word) -
+                                                   fit.reach.begin())];
+    }
+    return true;
+  }
+
+  // What fits at chain position p depends only on the slot and its
+  // neighbours, which repeat from draw to draw: worked out once for each.
+  const Fitting& fitting(std::size_t p) {
+    const SegmentId previous = chain_[p - 1];
+    const SegmentId next = changed_[p + 1] ? unseen : chain_[p + 1];
+    auto [at, added] = fitting_.try_emplace(std::tuple{p, previous, next});
+    Fitting& fit = at->second;
+    if (!added) return fit;
+    const Slot& slot = reference_.slots[p - 1];
+    std::uint64_t words = 0;
+    for (std::size_t o = 0; o < slot.options.ids.size(); ++o) {
+      const SegmentId option = slot.options.ids[o];
+      if (option != slot.original && inventory_.pair_seen(previous, option) &&
+          (next == unseen || inventory_.pair_seen(option, next))) {
+        fit.ids.push_back(option);
+        words += slot.options.counts[o];
+        fit.reach.push_back(words);
+      }
+    }
+    if (words > std::numeric_limits<std::uint32_t>::max()) fit.ids.clear();
+    return fit;
+  }
+
+  // Whether every pair of neighbouring segments is one the list shows.
+  bool pairs_seen() const {
+    for (std::size_t p = 0; p + 1 < chain_.size(); ++p)
+      if (!inventory_.pair_seen(chain_[p], chain_[p + 1])) return false;
+    return true;
+  }
+
+  const Reference& reference_;
+  const std::size_t changes_;
+  const Lexicon& lexicon_;
+  const SegmentInventory& inventory_;
+  const Hyphenator& hyphenator_;
+  const DrawBelow& below_;
+  std::vector<std::size_t> order_;
+  std::vector<char> changed_;     // by chain position
+  std::vector<SegmentId> chain_;  // the word's ends around the slots' segments
+  std::map<std::tuple<std::size_t, SegmentId, SegmentId>, Fitting> fitting_;
+  std::unordered_set<std::string> seen_;
+};
+
+// Up to pool_size candidates, drawn pool_size * draws_per_candidate times
+// at most and given up after fruitless_draws in a row without a new one:
+// counts alone bound the search, so that a seed gives the same candidates
+// on any machine and at any load.
+std::vector<Candidate> draw_candidates(CandidateDraws& draws, std::size_t pool_size) {
+  std::vector<Candidate> pool;
+  const std::size_t most_draws = pool_size * draws_per_candidate;
+  std::size_t last_found = 0;
+  for (std::size_t draw = 0; draw < most_draws && pool.size() < pool_size && draw - last_found < fruitless_draws;
+       ++draw) {
+    if (std::optional<Candidate> candidate = draws.draw()) {
+      pool.push_back(std::move(*candidate));
+      last_found = draw;
+    }
+  }
+  return pool;
+}
+
+// The `wanted` candidates closest to the reference: the closest by bits per
+// letter measured in full (`measured` of them at most), then ranked by the
+// sum of both differences, each over its scale; the order of the draws
+// breaks ties.
+std::vector<Candidate> closest_candidates(std::vector<Candidate> pool, const WordMeasures& reference,
+                                          std::size_t wanted, std::size_t measured_at_most, const Lexicon& lexicon) {
+  auto bits_gap = [&](const Candidate& c) { return std::abs(c.measures.bits_per_letter - reference.bits_per_letter); };
+  std::stable_sort(pool.begin(), pool.end(),
+                   [&](const Candidate& a, const Candidate& b) { return bits_gap(a) < bits_gap(b); });
+  pool.resize(std::min(pool.size(), measured_at_most));
+  // Taken in order of the bits' difference, a candidate whose difference
+  // alone already reaches the distance of the N-th best measured cannot
+  // enter the N first (a tie stays behind those before it), nor can any
+  // after it: their neighbours are not searched.
+  std::vector<double> best;  // the N smallest distances so far, increasing
+  std::size_t measured = 0;
+  for (; measured < pool.size(); ++measured) {
+    Candidate& candidate = pool[measured];
+    if (best.size() == wanted && bits_gap(candidate) / bits_scale >= best.back()) break;
+    candidate.measures.old20 = lexicon.search().old20(candidate.word);
+    candidate.distance =
+        bits_gap(candidate) / bits_scale + std::abs(candidate.measures.old20 - reference.old20) / old20_scale;
+    best.insert(std::upper_bound(best.begin(), best.end(), candidate.distance), candidate.distance);
+    if (best.size() > wanted) best.pop_back();
+  }
+  pool.resize(measured);
+  std::stable_sort(pool.begin(), pool.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  pool.resize(std::min(pool.size(), wanted));
+  for (Candidate& candidate : pool) candidate.measures.neighbours = lexicon.search().count_at_distance_one(candidate.word);
+  return pool;
+}
+
+MatchedPseudoword pseudoword_of(const Candidate& candidate, const Reference& reference,
+                                const SegmentInventory& inventory) {
+  MatchedPseudoword pseudoword;
+  pseudoword.syllables = built_syllables(inventory, candidate.chain, reference);
+  for (std::size_t s = 0; s < reference.slots.size(); ++s)
+    if (candidate.chain[s + 1] != reference.slots[s].original) ++pseudoword.changed_segments;
+  pseudoword.measures = candidate.measures;
+  return pseudoword;
 }
 
 }  // namespace
@@ -71,176 +284,40 @@ int segments_to_change(int segments, double keep) {
 MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon, const SegmentInventory& inventory,
                               const Hyphenator& hyphenator, const MatchSettings& settings, const DrawBelow& below) {
   MatchResult result;
-  const std::string lower = lowered_spelling(reference);
-  const auto folded = fold_to_ascii(lower);
-  if (!folded) {
-    result.shortfall = "ce n'est pas un mot : des lettres seulement sont attendues";
+  Reference read;
+  std::optional<std::string> problem = read_reference(reference, hyphenator, read);
+  result.folded = read.folded;
+  if (problem) {
+    result.shortfall = std::move(*problem);
     return result;
   }
-  result.folded = *folded;
-  if (folded->size() > longest_reference) {
-    result.shortfall = "mot trop long : " + std::to_string(longest_reference) + " lettres au plus";
-    return result;
-  }
-  const auto segmented = segment_word(hyphenator, lower);
-  if (!segmented) {
-    result.shortfall = "les motifs de césure le coupent au milieu d'une lettre";
-    return result;
-  }
-  result.syllables = segmented->syllables;
-  result.measures = lexicon.measure(*folded);
+  result.syllables = read.segmented.syllables;
+  result.measures = lexicon.measure(read.folded);
 
-  // The slots of the reference's non-empty segments.
-  const int syllable_count = static_cast<int>(segmented->syllables.size());
-  const std::vector<Segment>& segments = segmented->segments;
-  std::vector<Slot> slots;
-  std::vector<std::size_t> changeable;  // slots with another segment to take
-  for (std::size_t s = 0; s < segments.size(); ++s) {
-    if (segments[s].text.empty()) continue;
-    const auto id = inventory.find(segments[s].kind, segments[s].text);
-    const auto options = inventory.at(
-        {syllable_count, static_cast<int>(s / 3), segments[s].kind, static_cast<int>(segments[s].text.size())});
-    const bool other =
-        options.ids.size() > (id && std::binary_search(options.ids.begin(), options.ids.end(), *id) ? 1u : 0u);
-    if (other) changeable.push_back(slots.size());
-    slots.push_back({s, id ? *id : unseen, options});
-  }
-  if (slots.size() < 2) {
+  find_slots(inventory, read);
+  if (read.slots.size() < 2) {
     result.shortfall = "trop court : il faut au moins deux segments (attaque, noyau ou coda)";
     return result;
   }
-  const int changes = segments_to_change(static_cast<int>(slots.size()), settings.keep);
-  if (changeable.size() < static_cast<std::size_t>(changes)) {
+  const int changes = segments_to_change(static_cast<int>(read.slots.size()), settings.keep);
+  if (read.changeable.size() < static_cast<std::size_t>(changes)) {
     result.shortfall = "la liste de mots n'a pas assez de segments de remplacement à ces places";
     return result;
   }
 
-  // Candidates drawn: the slots to change, then each changed slot's segment,
-  // left to right, among those that the list shows after the segment before
-  // it (and before the next one, when that one is kept).
   const auto wanted = static_cast<std::size_t>(std::max(settings.count, 0));
   const std::size_t pool_size =
       std::min(wanted * static_cast<std::size_t>(std::max(settings.candidates_per_pseudoword, 1)), most_candidates);
-  const std::size_t most_draws = pool_size * draws_per_candidate;
-  const auto deadline = std::chrono::steady_clock::now() + settings.time_limit;
-  std::vector<Candidate> pool;
-  std::unordered_set<std::string> seen;
-  std::vector<std::size_t> order = changeable;
-  std::vector<char> changed(slots.size() + 2);
-  std::vector<SegmentId> chain(slots.size() + 2);
-  // The segments that fit a slot between given neighbours, and the words
-  // of the list that have them, summed in their order.
-  struct Fitting {
-    std::vector<SegmentId> ids;
-    std::vector<std::uint64_t> reach;
-  };
-  std::map<std::tuple<std::size_t, SegmentId, SegmentId>, Fitting> fitting;
-  bool out_of_time = false;
-  std::size_t last_found = 0;
-  for (std::size_t draw = 0; draw < most_draws && pool.size() < pool_size && draw - last_found < fruitless_draws;
-       ++draw) {
-    if (draw % 64 == 63 && std::chrono::steady_clock::now() > deadline) {
-      out_of_time = true;
-      break;
-    }
-    for (std::size_t k = 0; k < static_cast<std::size_t>(changes); ++k)
-      std::swap(order[k], order[k + below(static_cast<std::uint32_t>(order.size() - k))]);
-    std::fill(changed.begin(), changed.end(), 0);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(changes); ++k) changed[order[k] + 1] = 1;
-    chain.front() = SegmentInventory::word_start();
-    chain.back() = SegmentInventory::word_end();
-    for (std::size_t s = 0; s < slots.size(); ++s) chain[s + 1] = slots[s].original;
+  CandidateDraws draws(read, static_cast<std::size_t>(changes), lexicon, inventory, hyphenator, below);
+  const std::vector<Candidate> closest =
+      closest_candidates(draw_candidates(draws, pool_size), result.measures, wanted,
+                         wanted * static_cast<std::size_t>(std::max(settings.measured_per_pseudoword, 1)), lexicon);
 
-    bool fits = true;
-    for (std::size_t p = 1; p + 1 < chain.size() && fits; ++p) {
-      if (!changed[p]) continue;
-      const Slot& slot = slots[p - 1];
-      // A segment is drawn as often as the list's words have it there. The
-      // fitting ones depend only on the slot and its neighbours, which
-      // repeat from draw to draw: they are worked out once for each.
-      const SegmentId next = changed[p + 1] ? unseen : chain[p + 1];
-      auto [at, added] = fitting.try_emplace(std::tuple{p, chain[p - 1], next});
-      Fitting& fit = at->second;
-      if (added) {
-        std::uint64_t words = 0;
-        for (std::size_t o = 0; o < slot.options.ids.size(); ++o) {
-          const SegmentId option = slot.options.ids[o];
-          if (option != slot.original && inventory.pair_seen(chain[p - 1], option) &&
-              (next == unseen || inventory.pair_seen(option, next))) {
-            fit.ids.push_back(option);
-            words += slot.options.counts[o];
-            fit.reach.push_back(words);
-          }
-        }
-        if (words > std::numeric_limits<std::uint32_t>::max()) fit.ids.clear();
-      }
-      if (fit.ids.empty()) {
-        fits = false;
-      } else {
-        const std::uint32_t word = below(static_cast<std::uint32_t>(fit.reach.back()));
-        chain[p] = fit.ids[static_cast<std::size_t>(std::upper_bound(fit.reach.begin(), fit.reach.end(), word) -
-                                                    fit.reach.begin())];
-      }
-    }
-    for (std::size_t p = 0; p + 1 < chain.size() && fits; ++p)
-      if (!inventory.pair_seen(chain[p], chain[p + 1])) fits = false;
-    if (!fits) continue;
-
-    std::string word;
-    for (std::size_t p = 1; p + 1 < chain.size(); ++p) word += inventory.text(chain[p]);
-    if (word == *folded || lexicon.list().contains(word) || !seen.insert(word).second) continue;
-    // The patterns must cut the pseudoword where it was built, so that its
-    // syllables are the reference's by the same measure.
-    if (hyphenator.cut(word) != built_syllables(inventory, chain, slots, segmented->syllables.size())) continue;
-    Candidate candidate{chain, std::move(word), {}, 0};
-    candidate.measures.bits_per_letter = lexicon.model().bits_per_letter(candidate.word);
-    pool.push_back(std::move(candidate));
-    last_found = draw;
-  }
-
-  // The closest by bits per letter measured in full, then ranked by the sum
-  // of both differences, each over its scale; the order of the draws breaks
-  // ties.
-  auto bits_gap = [&](const Candidate& c) {
-    return std::abs(c.measures.bits_per_letter - result.measures.bits_per_letter);
-  };
-  std::stable_sort(pool.begin(), pool.end(),
-                   [&](const Candidate& a, const Candidate& b) { return bits_gap(a) < bits_gap(b); });
-  pool.resize(std::min(pool.size(), wanted * static_cast<std::size_t>(std::max(settings.measured_per_pseudoword, 1))));
-  // Taken in order of the bits' difference, a candidate whose difference
-  // alone already reaches the distance of the N-th best measured cannot
-  // enter the N first (a tie stays behind those before it), nor can any
-  // after it: their neighbours are not searched.
-  std::vector<double> best;  // the N smallest distances so far, increasing
-  std::size_t measured = 0;
-  for (; measured < pool.size(); ++measured) {
-    Candidate& candidate = pool[measured];
-    if (best.size() == wanted && bits_gap(candidate) / bits_scale >= best.back()) break;
-    candidate.measures.old20 = lexicon.search().old20(candidate.word);
-    candidate.distance =
-        bits_gap(candidate) / bits_scale + std::abs(candidate.measures.old20 - result.measures.old20) / old20_scale;
-    best.insert(std::upper_bound(best.begin(), best.end(), candidate.distance), candidate.distance);
-    if (best.size() > wanted) best.pop_back();
-  }
-  pool.resize(measured);
-  std::stable_sort(pool.begin(), pool.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-  pool.resize(std::min(pool.size(), wanted));
-  for (Candidate& candidate : pool) candidate.measures.neighbours = lexicon.search().count_at_distance_one(candidate.word);
-
-  for (const Candidate& candidate : pool) {
-    MatchedPseudoword pseudoword;
-    pseudoword.syllables = built_syllables(inventory, candidate.chain, slots, segmented->syllables.size());
-    for (std::size_t s = 0; s < slots.size(); ++s)
-      if (candidate.chain[s + 1] != slots[s].original) ++pseudoword.changed_segments;
-    pseudoword.measures = candidate.measures;
-    result.pseudowords.push_back(std::move(pseudoword));
-  }
+  for (const Candidate& candidate : closest) result.pseudowords.push_back(pseudoword_of(candidate, read, inventory));
   if (result.pseudowords.size() < wanted)
     result.shortfall = std::to_string(result.pseudowords.size()) +
                        (result.pseudowords.size() > 1 ? " pseudomots sur " : " pseudomot sur ") + std::to_string(wanted) +
-                       (out_of_time ? " : la recherche a duré sa seconde"
-                                    : " : la recherche bornée n'en a pas trouvé davantage");
+                       " : la recherche bornée n'en a pas trouvé davantage";
   return result;
 }
 

@@ -5,7 +5,6 @@
 // list shows too; never a real word, ranked by how close their measures are
 // to the reference's.
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,13 +20,12 @@ namespace trombal::words {
 struct MatchSettings {
   double keep = 2.0 / 3.0;  // the share of the reference's segments kept, 0 <= keep < 1
   int count = 10;           // how many pseudowords are asked for
-  // The search's bound: the candidates drawn at most, and the time, whichever
-  // comes first (the time only guards a slow machine: the draws alone give
-  // the same candidates on every run).
-  std::chrono::milliseconds time_limit{1000};
-  // The candidates gathered for each pseudoword asked, and of them the
-  // closest by bits per letter, so many for each pseudoword asked, whose
-  // neighbours are measured (the costly step) before the final ranking.
+  // The search's bounds, counts and never a clock, so that a seed gives the
+  // same pseudowords on any machine and at any load: the candidates
+  // gathered for each pseudoword asked (drawn 50 times as often at most),
+  // and of them the closest by bits per letter, so many for each
+  // pseudoword asked, whose neighbours are measured (the costly step)
+  // before the final ranking.
   int candidates_per_pseudoword = 100;
   int measured_per_pseudoword = 5;
 };

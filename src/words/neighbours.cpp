@@ -4,10 +4,8 @@
 #include <numeric>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 
-#include "runtime/thread_without_signals.h"
+#include "words/side_by_side.h"
 
 namespace trombal::words {
 
@@ -30,47 +28,24 @@ NeighbourSearch::NeighbourSearch(const WordList& list) : list_(list) {}
 
 namespace {
 
-// The backward trie, built on a helper thread while the caller builds the
-// forward one: the thread takes none of the process's asynchronous
-// signals, so that a stop signal still lands on the caller. Built here when
-// no thread starts.
-class BackwardBuild {
- public:
-  explicit BackwardBuild(const std::vector<std::string>& words) : words_(words) {
-    try {
-      thread_ = start_thread_without_signals([this] { trie_.emplace(words_, true); });
-    } catch (const std::system_error&) {
-    }
-  }
-  ~BackwardBuild() {
-    if (thread_.joinable()) thread_.join();
-  }
-  BackwardBuild(const BackwardBuild&) = delete;
-  BackwardBuild& operator=(const BackwardBuild&) = delete;
-
-  LetterTrie take() {
-    if (thread_.joinable()) thread_.join();
-    if (!trie_) trie_.emplace(words_, true);
-    return std::move(*trie_);
-  }
-
- private:
-  const std::vector<std::string>& words_;
-  std::optional<LetterTrie> trie_;
-  std::thread thread_;
-};
+// No two words lie nearer than the difference of their lengths.
+int length_gap(std::string_view a, std::string_view b) {
+  return static_cast<int>(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+}
 
 }  // namespace
 
 const NeighbourSearch::Tries& NeighbourSearch::tries() const {
   std::call_once(built_, [this] {
     const std::vector<std::string>& words = list_.words();
-    BackwardBuild backwards(words);
-    LetterTrie forwards(words, false);
-    auto tries = std::make_unique<Tries>(Tries{std::move(forwards), backwards.take(), {}, 0});
+    std::optional<LetterTrie> built[2];  // forwards, backwards
+    run_side_by_side(2, [&](std::size_t reversed) { built[reversed].emplace(words, reversed == 1); });
+    auto tries = std::make_unique<Tries>(Tries{std::move(*built[0]), std::move(*built[1]), {}, 0});
     for (std::uint32_t k = 0; k < words.size(); ++k) {
-      if (!LetterTrie::holds(words[k])) tries->outside.push_back(k);
-      tries->longest_word = std::max(tries->longest_word, words[k].size());
+      if (LetterTrie::holds(words[k]))
+        tries->longest_held = std::max(tries->longest_held, words[k].size());
+      else
+        tries->outside.push_back(k);
     }
     tries_ = std::move(tries);
   });
@@ -97,7 +72,8 @@ std::vector<std::uint32_t> NeighbourSearch::ring(const Tries& tries, std::string
   tries.backwards.walk(reversed, {distance, m - first_part, distance - 1 - forward_share}, found);
   for (std::uint32_t k : tries.outside) {
     if (found.full()) break;
-    if (levenshtein(folded, list_.words()[k]) == distance) found.add(k);
+    const std::string& word = list_.words()[k];
+    if (length_gap(folded, word) <= distance && levenshtein(folded, word) == distance) found.add(k);
   }
   return found.words;
 }
@@ -118,13 +94,27 @@ Neighbourhood NeighbourSearch::neighbourhood(std::string_view folded) const {
   // as it has the words still lacking.
   std::size_t have = std::min<std::size_t>(static_cast<std::size_t>(result.at_distance_one), nearest);
   double sum = static_cast<double>(have);
-  // No word lies further than the longer of the two.
+  // No word of the tries lies further than the longer of it and the query,
+  // so the rings end there: at most the tries' own longest word, whatever
+  // the list's longest line.
   const Tries& built = tries();
-  const int farthest = static_cast<int>(std::max(folded.size(), built.longest_word));
-  for (int distance = 2; have < nearest && distance <= farthest; ++distance) {
+  const int farthest_held = static_cast<int>(std::max(folded.size(), built.longest_held));
+  for (int distance = 2; have < nearest && distance <= farthest_held; ++distance) {
     const std::size_t found = ring(built, folded, distance, nearest - have).size();
     have += found;
     sum += static_cast<double>(found) * distance;
+  }
+  // Only words outside the tries can lie further: the nearest of them, each
+  // measured once instead of once a ring.
+  if (have < nearest) {
+    std::vector<int> further;
+    for (std::uint32_t k : built.outside) {
+      const int distance = levenshtein(folded, list_.words()[k]);
+      if (distance > farthest_held) further.push_back(distance);
+    }
+    const std::size_t taken = std::min(further.size(), nearest - have);
+    std::partial_sort(further.begin(), further.begin() + static_cast<long>(taken), further.end());
+    for (std::size_t k = 0; k < taken; ++k) sum += further[k];
   }
   result.old20 = sum / static_cast<double>(nearest);
   return result;

@@ -7,7 +7,10 @@
 // The search walks two tries of the list, one forwards and one backwards,
 // ring by ring (distance 1, 2, ...) until it has the 20 nearest; each walk
 // prunes by the table's row and by what the words below a node can still
-// be. levenshtein is the plain dynamic programme that the search is tested
+// be. The words the tries cannot hold (other letters than a-z, more than
+// LetterTrie::longest_word) are measured one by one, so the rings go no
+// further than the query and the tries' longest word, however long a line
+// of the list. levenshtein is the plain dynamic programme that the search is tested
 // against and that bench/words_bench times it against.
 
 #include <cstdint>
@@ -36,9 +39,8 @@ class NeighbourSearch {
  public:
   // Keeps a reference to the list, which must outlive the search. The
   // tries are built at the first search (once, even from several threads;
-  // the backward one on a short-lived helper thread that takes no
-  // asynchronous signal), so that a list used only to look words up does
-  // not pay for them.
+  // the two side by side, words/side_by_side.h), so that a list used only
+  // to look words up does not pay for them.
   explicit NeighbourSearch(const WordList& list);
 
   // How many words of the list lie at distance exactly 1.
@@ -56,7 +58,7 @@ class NeighbourSearch {
     LetterTrie forwards;
     LetterTrie backwards;
     std::vector<std::uint32_t> outside;  // words the tries cannot hold, measured one by one
-    std::size_t longest_word = 0;
+    std::size_t longest_held = 0;        // the longest word of the tries
   };
 
   const Tries& tries() const;

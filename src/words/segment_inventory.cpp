@@ -1,9 +1,8 @@
 #include "words/segment_inventory.h"
 
 #include <algorithm>
-#include <thread>
 
-#include "words/hyphenator.h"
+#include "words/side_by_side.h"
 
 namespace trombal::words {
 
@@ -11,7 +10,13 @@ namespace {
 
 constexpr char kind_letters[] = {'o', 'n', 'c'};
 
-// What one thread finds in its share of the words, under numbers of its own
+// The words are cut in shares of about this many, and in this many shares
+// at most: fewer would leave processors idle, more would only lengthen the
+// merge.
+constexpr std::size_t words_per_share = 20000;
+constexpr std::size_t most_shares = 8;
+
+// What is found in one share of the words, under numbers of its own
 // (0 and 1 the word's ends, as in the inventory).
 struct Findings {
   std::vector<std::string> keys{"^", "$"};  // segment_key of each number
@@ -27,8 +32,7 @@ struct Findings {
   }
 };
 
-void find_in(std::span<const std::string> words, const std::string& pattern_path, Findings& findings) {
-  const Hyphenator hyphenator(pattern_path);
+void find_in(std::span<const std::string> words, const Hyphenator& hyphenator, Findings& findings) {
   for (const std::string& word : words) {
     const auto segmented = segment_word(hyphenator, word);
     if (!segmented || segmented->syllables.size() > SegmentInventory::most_syllables) continue;
@@ -65,31 +69,17 @@ std::optional<std::uint32_t> place_key(SegmentPlace place) {
          (static_cast<std::uint32_t>(place.kind) << 8) | static_cast<std::uint32_t>(place.length);
 }
 
-SegmentInventory::SegmentInventory(std::span<const std::string> words, const std::string& pattern_path) {
-  const Hyphenator check(pattern_path);  // a missing file is said once, here
-  // Cutting is most of the time spent; each thread has its own patterns,
-  // since libhyphen says nothing of sharing them.
-  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                      std::clamp<std::size_t>(words.size() / 20000, 1, 8));
-  std::vector<Findings> findings(threads);
-  std::vector<std::exception_ptr> failures(threads);
-  {
-    std::vector<std::jthread> workers;
-    const std::size_t share = (words.size() + threads - 1) / threads;
-    for (std::size_t t = 0; t < threads; ++t) {
-      const std::size_t begin = std::min(words.size(), t * share);
-      const std::size_t end = std::min(words.size(), begin + share);
-      workers.emplace_back([&, t, begin, end] {
-        try {
-          find_in(words.subspan(begin, end - begin), pattern_path, findings[t]);
-        } catch (...) {
-          failures[t] = std::current_exception();
-        }
-      });
-    }
-  }
-  for (const std::exception_ptr& failure : failures)
-    if (failure) std::rethrow_exception(failure);
+SegmentInventory::SegmentInventory(std::span<const std::string> words, const Hyphenator& hyphenator) {
+  // Cutting is most of the time spent: the words are cut in shares side by
+  // side, each share's findings under numbers of its own, merged below.
+  const std::size_t shares = std::clamp<std::size_t>(words.size() / words_per_share, 1, most_shares);
+  std::vector<Findings> findings(shares);
+  const std::size_t share = (words.size() + shares - 1) / shares;
+  run_side_by_side(shares, [&](std::size_t t) {
+    const std::size_t begin = std::min(words.size(), t * share);
+    const std::size_t end = std::min(words.size(), begin + share);
+    find_in(words.subspan(begin, end - begin), hyphenator, findings[t]);
+  });
 
   // The segments numbered in the order of their keys, so that the numbers,
   // and the draws made over them, do not depend on how the work was shared.

@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "words/hyphenator.h"
 #include "words/segments.h"
 
 namespace trombal::words {
@@ -43,10 +44,9 @@ class SegmentInventory {
   static constexpr int longest_segment = 255;
 
   // Cuts every word (lower-case UTF-8, as a dictionary spells it) with the
-  // patterns, on several threads; a word whose pieces do not all fold to
-  // a-z is left out. Throws std::runtime_error when the patterns cannot be
-  // read.
-  SegmentInventory(std::span<const std::string> words, const std::string& pattern_path);
+  // patterns, side by side (words/side_by_side.h); a word whose pieces do
+  // not all fold to a-z is left out.
+  SegmentInventory(std::span<const std::string> words, const Hyphenator& hyphenator);
 
   // The segment's number, or nothing when no word of the list has it.
   std::optional<SegmentId> find(SegmentKind kind, std::string_view text) const;

@@ -337,6 +337,42 @@ TEST_F(BatchMode, AnImpossibleAskEndsSoonWithWhatItFound) {
   EXPECT_EQ(result.status, 1);
 }
 
+// -u makes its set ready for the words asked; under a memory limit that
+// cannot hold them it takes the room the limit leaves, writes what it can
+// and then says that memory ran out.
+TEST_F(BatchMode, UniqueUnderAMemoryLimitWritesWhatItCan) {
+  const std::string prlimit = "/usr/bin/prlimit";  // util-linux
+  if (!fs::exists(prlimit)) GTEST_SKIP() << prlimit << " is missing";
+  write("words.txt", "");
+  const fs::path words = directory_.path() / "words.txt";
+  PipedOptions options = output_to(words.string());
+  options.directory = directory_.path().string();
+  const PipedResult result = run_piped({prlimit, "--as=200000000", TROMBAL_BINARY, "-n", "100000000", "-u",
+                                        "--seed", "1", "-f", TROMBAL_SOURCE_DIR "/data/sons-fr.dat"},
+                                       options);
+  if (result.err.find("Sanitizer") != std::string::npos) GTEST_SKIP() << "the sanitizers need more memory than that";
+  EXPECT_EQ(result.err, "trombal: mémoire épuisée pour retenir les mots déjà écrits\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_GT(fs::file_size(words), 1000000u);
+}
+
+// OLD20 over a list of fewer than 21 words reaches its farthest word; a line
+// of 60,000 letters among them is measured once a row, not once for each
+// distance out to its length (48 s a row).
+TEST_F(BatchMode, ATableOverAShortListWithALongLineEndsSoon) {
+  write("longue.txt", "bami\nklotrou\nzanpu\n" + std::string(60000, 'a') + "\nreba\n");
+  PipedOptions options;
+  options.timeout = 10s;
+  const PipedResult result =
+      run({"-n", "3", "-s", "2", "--seed", "1", "-f", "syl.dat", "--format=csv", "--word-list=longue.txt"}, options);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> rows = lines_of(result.out);
+  ASSERT_EQ(rows.size(), 4u) << result.out;
+  // The long line, some 60,000 away, is one of the five words of the mean.
+  for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_NE(rows[k].find(",0,0,1200"), std::string::npos) << rows[k];
+  EXPECT_LT(result.took, 5s);
+}
+
 TEST_F(BatchMode, LettersCountCharactersAsShownNotBytes) {
   write("accents.dat", "\x82t\x82,ba\r\n");  // été: three letters, five bytes of UTF-8
   const std::vector<std::string> words = lines_of(run({"-n", "50", "-s", "1-2", "--letters=5-6", "-f", "accents.dat"}).out);

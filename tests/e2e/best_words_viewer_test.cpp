@@ -173,7 +173,7 @@ TEST_F(BestWordsViewer, LettersOfLongFieldsOutsideTheWipeStayAndFortyEndTheProgr
   EXPECT_GT(report_row, word_row);
   EXPECT_TRUE(region_matches(session, word_row, 1, R"(|{0F:A                                                                         L M }{6E:■■}|)"))
       << "nothing of the fortieth is written";
-  EXPECT_EQ(dismiss_report(session), 0);
+  EXPECT_EQ(dismiss_report(session), status_after_report);
 }
 
 TEST_F(BestWordsViewer, AnEmptyFileReturnsToTheMenuWithoutAKey) {

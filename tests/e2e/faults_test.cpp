@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <regex>
 #include <string>
 
 #include "exit_steps.h"
@@ -130,7 +131,7 @@ TEST(Faults, WithoutAControllingTerminalTheReportGoesToStandardOutput) {
   // An empty best-words name: error 52 when its slot is opened.
   options.command = {"/bin/sh", "-c", "printf ' a\\r ' | setsid -w '" TROMBAL_BINARY "'"};
   Session session(options);
-  ASSERT_EQ(session.wait_exit(first_screen), 0) << session.picture();
+  ASSERT_EQ(session.wait_exit(first_screen), status_after_report) << session.picture();
   session.settle();
   EXPECT_NE(find_row(session, report_pattern("Bad file name or number")), 0) << session.picture();
 }
@@ -149,7 +150,7 @@ TEST(Faults, DiskFullWhenTheAnswerZeroClosesTheFile) {
   EXPECT_EQ(report, 3) << session.picture();
   EXPECT_EQ(find_row(session, hit_any_key), report + 2) << session.picture();
   press_key_when_awaited(session);
-  EXPECT_EQ(session.wait_exit(), 0) << session.picture();
+  EXPECT_EQ(session.wait_exit(), status_after_report) << session.picture();
 }
 
 TEST(Faults, DiskFullAtProgramExitAfterABreak) {
@@ -164,7 +165,23 @@ TEST(Faults, DiskFullAtProgramExitAfterABreak) {
   EXPECT_EQ(trimmed_row(session, 3), "");
   EXPECT_EQ(find_row(session, hit_any_key), 4) << "one wait for a key\n" << session.picture();
   press_key_when_awaited(session);
-  EXPECT_EQ(session.wait_exit(), 0) << session.picture();
+  EXPECT_EQ(session.wait_exit(), status_after_report) << session.picture();
+}
+
+// The window closed with a word kept on a full disk: the report no screen
+// can show goes to standard error, which is not the terminal, and the
+// status tells that the run failed.
+TEST(Faults, DiskFullAfterTheTerminalClosedIsReportedOnStandardError) {
+  SessionOptions options;
+  options.stderr_file = "e2e-stderr.log";
+  Session session(options);
+  ASSERT_NO_FATAL_FAILURE(reach_number_prompt(session, "\\dev\\full"));
+  keep_a_word(session);
+  session.hang_up();
+  EXPECT_EQ(session.wait_exit(prompt_end), status_after_report);
+  EXPECT_TRUE(std::regex_match(session.file(options.stderr_file),
+                               std::regex("trombal: Disk full in module TROMBAL! at address [0-9A-F]{4}:[0-9A-F]{4}\n")))
+      << session.file(options.stderr_file);
 }
 
 // Wrong menu keys play tones in the background; with no sound device (as

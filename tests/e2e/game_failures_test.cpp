@@ -1,6 +1,6 @@
 // The failures of the word dialogue and the viewer, end to end: each ends
 // the program with its report, "Hit any key to return to system" two rows
-// below, and status 0 after a key, without harm to the files around it.
+// below, and status 1 after a key, without harm to the files around it.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ class GameFailure : public ::testing::TestWithParam<Failure> {
   Session session;
 };
 
-TEST_P(GameFailure, EndsWithTheReportAndStatusZeroAfterAKey) {
+TEST_P(GameFailure, EndsWithTheReportAndStatusOneAfterAKey) {
   const Failure& failure = GetParam();
   const std::filesystem::path directory(session.directory());
   const std::string syllables = session.file("sons.dat");
@@ -45,7 +45,7 @@ TEST_P(GameFailure, EndsWithTheReportAndStatusZeroAfterAKey) {
     enter_viewer(session, failure.typed_name);
   }
   await_report(session, failure.message);
-  EXPECT_EQ(dismiss_report(session), 0);
+  EXPECT_EQ(dismiss_report(session), status_after_report);
 
   // Nothing written: the best-words file in place, the syllables untouched,
   // and no file made by the failed opening.

@@ -234,6 +234,11 @@ void Session::start() {
       if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) ::_exit(126);
       ::close(fd);
     }
+    if (!options_.stderr_file.empty()) {
+      const int fd = ::open(options_.stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0) ::_exit(126);
+      ::close(fd);
+    }
     ::execve(argv[0], argv.data(), envp.data());
     static constexpr char message[] = "e2e: cannot run the program\r\n";
     [[maybe_unused]] auto written = ::write(STDERR_FILENO, message, sizeof message - 1);

@@ -65,6 +65,9 @@ struct SessionOptions {
   // Sends the program's standard output to stdout_file_name in the working
   // directory instead of the terminal.
   bool redirect_stdout_to_file = false;
+  // A file that gets the program's standard error instead of the terminal,
+  // relative to the working directory; empty: the terminal.
+  std::string stderr_file;
   // The program and its arguments; empty runs the Trombal binary.
   std::vector<std::string> command;
   // False: the terminal decodes no UTF-8 but takes every byte for a
@@ -85,6 +88,9 @@ struct SizeRequest {
   int columns;
   friend bool operator==(const SizeRequest&, const SizeRequest&) = default;
 };
+
+// The exit status of a game that ended in a run-time error report.
+inline constexpr int status_after_report = 1;
 
 class Session {
  public:

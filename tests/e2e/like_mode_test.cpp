@@ -4,13 +4,16 @@
 // their saying through espeak-ng.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "espeak_program.h"
@@ -102,6 +105,57 @@ TEST_F(LikeMode, TheSameSeedGivesTheSameOutput) {
   EXPECT_GT(outputs.size(), 1u);
 }
 
+// A search long enough that a clock would have cut it under load (a fifth
+// of the French list, 300 pseudowords of a long word): the same seed gives
+// the same bytes alone on every processor and five at once on one.
+TEST(LikeModeSeed, GivesTheSameBytesAtAnyLoadOnAnyNumberOfProcessors) {
+  std::ifstream french("/usr/share/dict/french");
+  if (!french) GTEST_SKIP() << "no /usr/share/dict/french (package wfrench)";
+  testing::TempDirectory directory;
+  std::string list;
+  int line = 0;
+  for (std::string word; std::getline(french, word);)
+    if (++line % 5 == 0 || word == "ordinateur") list += word + "\n";
+  directory.write("mots.txt", list);
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int first_processor = 0;
+  while (!CPU_ISSET(first_processor, &allowed)) ++first_processor;
+
+  // A sanitized program is some five times slower: a smaller search is as
+  // long, and fewer runs at once crowd the processor as much.
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string count = "50";
+  std::vector<PipedResult> crowded(3);
+#else
+  const std::string count = "300";
+  std::vector<PipedResult> crowded(5);
+#endif
+  PipedOptions options;
+  options.directory = directory.path().string();
+  options.timeout = 90s;
+  const std::vector<std::string> command = {TROMBAL_BINARY, "--like=ordinateur", "-n", count, "--seed", "7",
+                                            "--word-list=mots.txt"};
+  const PipedResult alone = run_piped(command, options);
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  ASSERT_EQ(std::to_string(std::count(alone.out.begin(), alone.out.end(), '\n')), count) << alone.err;
+  std::vector<std::thread> runs;
+  for (PipedResult& result : crowded)
+    runs.emplace_back([&] {
+      // The child takes this thread's affinity.
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(first_processor, &one);
+      sched_setaffinity(0, sizeof one, &one);
+      result = run_piped(command, options);
+    });
+  for (std::thread& run : runs) run.join();
+  for (const PipedResult& result : crowded) {
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out == alone.out) << "another output at load on one processor";
+  }
+}
+
 TEST_F(LikeMode, AWordThatCannotBeMatchedIsReportedAndTheOthersServed) {
   directory_.write("refs.txt", "# items\n\nmaison\na\n" + std::string(100000, 'a') + "\n  chapeau \n12\n");
   const PipedResult result = run({"--like-file=refs.txt", "-n", "2", "--word-list=mots.txt"});
@@ -118,6 +172,17 @@ TEST_F(LikeMode, AWordThatCannotBeMatchedIsReportedAndTheOthersServed) {
                 "trombal: ligne 7 de « refs.txt » : « 12 » : ce n'est pas un mot : des lettres seulement sont "
                 "attendues\n");
   EXPECT_LT(result.took, 10s);
+}
+
+TEST_F(LikeMode, ALineWithControlBytesIsNamedWithThemSpeltOut) {
+  directory_.write("refs.txt", std::string("maison\n\x1b]0;titre\x07\x1b[2J\n") + std::string("x\0y\n", 4));
+  const PipedResult result = run({"--like-file=refs.txt", "-n", "1", "--word-list=mots.txt"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.out.starts_with("maison\t")) << result.out;
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find('\0'), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("ligne 2 de « refs.txt » : « \\x1b]0;titre\\x07\\x1b[2J »"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("ligne 3 de « refs.txt » : « x\\x00y »"), std::string::npos) << result.err;
 }
 
 // The IPA is worked out on the writing thread while the matching runs on

@@ -44,7 +44,7 @@ TEST(ProgramExit, MenuCWritesNothingAndLeavesTheScreen) {
 }
 
 // The report at the cursor's next row, an empty row, the request for a key;
-// the program waits for that key and then ends with status 0.
+// the program waits for that key and then ends with status 1.
 TEST(ProgramExit, MissingSyllableFileIsReportedAndWaitsForOneKey) {
   Session session;
   ASSERT_NO_FATAL_FAILURE(open_dialogue_without_syllables(session));
@@ -55,7 +55,7 @@ TEST(ProgramExit, MissingSyllableFileIsReportedAndWaitsForOneKey) {
   session.settle(300ms);
   ASSERT_TRUE(session.running()) << "the program waits for a key";
   session.send("k");
-  EXPECT_EQ(session.wait_exit(), 0) << session.picture();
+  EXPECT_EQ(session.wait_exit(), status_after_report) << session.picture();
   EXPECT_EQ(find_row(session, report_pattern("File not found")), 2) << "the report stays visible";
 }
 
@@ -64,7 +64,7 @@ TEST(ProgramExit, RedirectedOutputGetsTheReportAndTheProgramEndsWithoutWaiting) 
   options.redirect_stdout_to_file = true;
   Session session(options);
   ASSERT_NO_FATAL_FAILURE(open_dialogue_without_syllables(session));
-  ASSERT_EQ(session.wait_exit(), 0) << "no key is awaited\n" << session.picture();
+  ASSERT_EQ(session.wait_exit(), status_after_report) << "no key is awaited\n" << session.picture();
   const std::string written = session.file(Session::stdout_file_name);
   EXPECT_TRUE(std::regex_match(written, std::regex("\r\n" + report_pattern("File not found") + "\r\n")))
       << "standard output holds: " << written;

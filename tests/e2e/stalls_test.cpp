@@ -37,7 +37,7 @@ TEST(Stalls, EndlessSyllableFileEndsWithTheFieldLimitError) {
   enter_dialogue(session, "MOTS.TXT");
   session.send(" ");
   await_report(session, "Illegal function call");
-  EXPECT_EQ(dismiss_report(session), 0);
+  EXPECT_EQ(dismiss_report(session), status_after_report);
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(session.directory()) / "MOTS.TXT"));
   EXPECT_EQ(session.file("MOTS.TXT"), "") << "the best-words file is opened and closed empty";
 }

@@ -77,7 +77,8 @@ long system_call_of(pid_t pid) {
 // A terminal that stops reading while the program draws: window changes
 // have the menu drawn again until the program's write blocks. A stop
 // signal still ends it within a second, through its way out, with the
-// terminal's modes given back; what could not be written is dropped.
+// terminal's modes given back; what could not be written is dropped, but
+// once the terminal reads again it finds the cursor shown.
 TEST(StopSignal, EndsTheProgramWhileItsTerminalStopsReading) {
   Session session;
   ASSERT_NO_FATAL_FAILURE(reach_menu(session));
@@ -96,6 +97,9 @@ TEST(StopSignal, EndsTheProgramWhileItsTerminalStopsReading) {
   const std::optional<termios> modes = session.terminal_modes();
   ASSERT_TRUE(modes);
   EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), static_cast<tcflag_t>(ECHO | ICANON | ISIG));
+  session.resume_reading();
+  session.settle();
+  EXPECT_TRUE(session.cursor_visible()) << session.picture();
 }
 
 // SIGSTOP gives the program no chance to hand the terminal over first, as

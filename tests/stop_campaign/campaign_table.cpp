@@ -22,8 +22,8 @@ void CampaignTable::add(const MomentResult& result) {
 namespace {
 std::string row(std::string_view set_up, std::string_view stop, int runs, int in_time, int restored, int kept,
                 std::string_view worst) {
-  char line[160];
-  std::snprintf(line, sizeof line, "| %-24.*s | %-6.*s | %5d | %13d | %18d | %10d | %10.*s |\n",
+  char line[200];
+  std::snprintf(line, sizeof line, "| %-26.*s | %-6.*s | %5d | %13d | %17d | %36d | %10.*s |\n",
                 static_cast<int>(set_up.size()), set_up.data(), static_cast<int>(stop.size()), stop.data(), runs,
                 in_time, restored, kept, static_cast<int>(worst.size()), worst.data());
   return line;
@@ -36,8 +36,8 @@ std::string worst_text(std::chrono::milliseconds worst) {
 }  // namespace
 
 void CampaignTable::print(std::ostream& out) const {
-  out << "| set-up                   | stop   |  runs | ended in time | terminal restored | words kept |      worst |\n"
-      << "|--------------------------|--------|------:|--------------:|------------------:|-----------:|-----------:|\n";
+  out << "| set-up                     | stop   |  runs | ended in time | terminal restored | kept words whole on disk or reported |      worst |\n"
+      << "|----------------------------|--------|------:|--------------:|------------------:|-------------------------------------:|-----------:|\n";
   for (const auto& [key, figures] : rows_)
     out << row(name_of(key.first), name_of(key.second), figures.runs, figures.ended_in_time, figures.restored,
                figures.words_kept, worst_text(figures.worst));

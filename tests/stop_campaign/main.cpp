@@ -9,6 +9,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,7 @@ namespace {
 using namespace trombal::campaign;
 
 struct Settings {
-  int moments = 48;
+  int moments = 64;
   std::uint64_t seed = 1;
   int jobs = 4;
   bool verbose = false;
@@ -36,7 +37,7 @@ struct Settings {
 void usage(std::FILE* out) {
   std::fputs(
       "Usage: stop_campaign [--moments N] [--seed S] [--jobs J] [--set-up NAME]... [--verbose]\n"
-      "  -n, --moments N   moments to run (48: every set-up and stop twice)\n"
+      "  -n, --moments N   moments to run (64: every set-up and stop twice)\n"
       "  -s, --seed S      seed of the first moment; the others follow it\n"
       "  -j, --jobs J      sessions run side by side (4)\n"
       "  -u, --set-up NAME only this set-up (repeatable); one of:\n",
@@ -103,6 +104,14 @@ std::string describe(const MomentResult& result) {
 int main(int argc, char** argv) {
   Settings settings;
   if (!parse(argc, argv, settings)) return 2;
+  // The full disk needs a file system of its own, which only root mounts.
+  if (std::string why; std::find(settings.set_ups.begin(), settings.set_ups.end(), SetUp::FullDisk) !=
+                           settings.set_ups.end() &&
+                       !full_disk_available(why)) {
+    std::cout << "set-up \"" << name_of(SetUp::FullDisk) << "\" skipped: " << why << std::endl;
+    std::erase(settings.set_ups, SetUp::FullDisk);
+    if (settings.set_ups.empty()) return 0;
+  }
   const std::vector<std::uint64_t> to_run = seeds(settings);
 
   CampaignTable table;

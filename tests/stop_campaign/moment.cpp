@@ -25,6 +25,27 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::string_view best_words_name = "mots";
+// The report of a best-words file that could not be written out.
+constexpr std::string_view disk_full_report = "Disk full in module TROMBAL! at address ";
+constexpr std::string_view hit_any_key = "Hit any key to return to system";
+constexpr std::string_view stderr_file = "e2e-stderr.log";
+
+// Where the best-words file lies in the session's directory, and the name
+// typed for it.
+std::filesystem::path best_words_folder(const Moment& moment) {
+  return moment.set_up == SetUp::FullDisk ? std::filesystem::path(full_disk_folder) : std::filesystem::path();
+}
+std::string typed_best_words_name(const Moment& moment) {
+  return moment.set_up == SetUp::FullDisk ? std::string(full_disk_folder) + "\\" + std::string(best_words_name)
+                                           : std::string(best_words_name);
+}
+
+// A row of the screen showing `text`, 0 when none does.
+int row_showing(const Session& session, std::string_view text) {
+  for (int row = 1; row <= session.rows(); ++row)
+    if (session.row_text(row).find(text) != std::string::npos) return row;
+  return 0;
+}
 // A step's screen may wait behind a flood of beeps (300 keys take over two
 // seconds) or a slow start.
 constexpr auto step_timeout = 5s;
@@ -101,7 +122,7 @@ class Script {
       return text(1, 1, "Nom du fichier pour sauver vos meilleurs mots -> ");
     });
     add("best-words name", [this] {
-      session_.send(std::string(best_words_name) + "\r");
+      session_.send(typed_best_words_name(moment_) + "\r");
       return text(5, 1, "Press any key...");
     });
     add("instructions", [this] {
@@ -113,9 +134,31 @@ class Script {
 
     switch (moment_.set_up) {
       case SetUp::SilentViewerFifo: build_silent_viewer(); break;
-      case SetUp::StalledTerminal: build_stalled_terminal(); break;
+      case SetUp::StalledTerminal:
+      case SetUp::StalledTerminalAndSound: build_stalled_terminal(); break;
+      case SetUp::FullDisk: build_full_disk(); break;
       default: build_sound_tail(); break;
     }
+  }
+
+  // Back to the menu, the best-words file is written out: on a full disk
+  // that is reported, and a key after the report ends the program.
+  void build_full_disk() {
+    add("back to the menu", [this] {
+      session_.send("0\r");
+      return session_.wait_for(
+          [](const Session& s) { return row_showing(s, hit_any_key) != 0 || row_showing(s, "c) Quitter Trombal") != 0; },
+          step_timeout);
+    });
+    add("a key for the report", [this] {
+      session_.settle(100ms);
+      if (row_showing(session_, hit_any_key) != 0) session_.send(" ");
+      return true;
+    });
+    add("menu keys typed ahead again", [this] {
+      session_.send(wrong_keys(moment_.menu_keys));
+      return true;
+    });
   }
 
   // Words dropped in a flood, the viewer on the kept words, more beeps.
@@ -192,6 +235,9 @@ class Script {
       return true;
     };
     add("terminal stops reading", [this, resizes] {
+      // A wrong key's tone, for the stalled device to hold, as the
+      // terminal stops.
+      if (moment_.set_up == SetUp::StalledTerminalAndSound) session_.send("x");
       session_.stop_reading();
       return resizes();
     });
@@ -241,22 +287,25 @@ std::vector<int> processes_of_session(pid_t session_id) {
   return found;
 }
 
-// The best-words file, found whatever letter case the program gave it.
-std::optional<std::string> best_words_file(const Session& session) {
-  for (const auto& entry : std::filesystem::directory_iterator(session.directory())) {
+// The best-words file in `folder` of the session's directory, found
+// whatever letter case the program gave it.
+std::optional<std::string> best_words_file(const Session& session, const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(session.directory()) / folder)) {
     std::string found = entry.path().filename().string();
     std::string lower = found;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower == best_words_name) return session.file(found);
+    if (lower == best_words_name) return session.file((folder / found).string());
   }
   return std::nullopt;
 }
 
 // Every word seen kept is on disk, in order and whole; the one whose "+"
-// was sent but not yet answered may follow, whole too.
-std::string check_words(const Session& session, const Words& words) {
-  const std::optional<std::string> file = best_words_file(session);
-  if (!file) return words.kept.empty() ? "" : "the best-words file is missing";
+// was sent but not yet answered may follow, whole too. When the loss was
+// reported, the file may hold fewer words, but whole ones still.
+std::string check_words(const Session& session, const std::filesystem::path& folder, const Words& words,
+                        bool loss_reported) {
+  const std::optional<std::string> file = best_words_file(session, folder);
+  if (!file) return words.kept.empty() || loss_reported ? "" : "the best-words file is missing";
   std::vector<std::string> lines;
   std::string_view rest = *file;
   while (!rest.empty()) {
@@ -267,7 +316,7 @@ std::string check_words(const Session& session, const Words& words) {
   }
   std::vector<std::string> allowed = words.kept;
   if (words.sent) allowed.push_back(*words.sent);
-  const bool prefix = lines.size() >= words.kept.size() && lines.size() <= allowed.size() &&
+  const bool prefix = (lines.size() >= words.kept.size() || loss_reported) && lines.size() <= allowed.size() &&
                       std::equal(lines.begin(), lines.end(), allowed.begin());
   if (prefix) return "";
   std::ostringstream out;
@@ -372,6 +421,7 @@ Moment draw_moment(std::uint64_t seed) {
   moment.reading_for_ms = below(500);
   moment.delay_ms = below(250);
   moment.step_draw = below(1 << 20);
+  moment.free_pages = below(2);
   return moment;
 }
 
@@ -381,8 +431,11 @@ MomentResult run_moment(const Moment& moment) {
 
   e2e::SessionOptions options;
   options.extra_env = {"ALSA_CONFIG_PATH=" + std::string(sound_configuration)};
+  // A report made once the terminal has closed must reach someone.
+  if (moment.set_up == SetUp::FullDisk) options.stderr_file = stderr_file;
   Session session(options);
-  SetUpFixture fixture(moment.set_up, session.directory(), moment.reading_for_ms);
+  SetUpFixture fixture(moment.set_up, session.directory(), moment.reading_for_ms,
+                       static_cast<std::size_t>(moment.free_pages) * 4096);
 
   if (!runs_the_program(session.pid())) {
     result.failure = "the program did not start";
@@ -414,20 +467,6 @@ MomentResult run_moment(const Moment& moment) {
   result.took = std::chrono::duration_cast<std::chrono::milliseconds>(took);
 
   std::string failures;
-  if (!status) {
-    add_failure(failures, "still running " + std::to_string(wait_cap.count()) + " ms after the stop, threads: " +
-                              threads_of(session.pid()));
-  } else {
-    // Before its first screen the program may not yet have its handlers:
-    // the signal's own ending is right then.
-    const bool status_right = *status == 0 || (!started && *status == 128 + signal_of(moment.stop));
-    if (!status_right) add_failure(failures, "exit status " + std::to_string(*status));
-    if (took > end_bound) add_failure(failures, "ended after " + std::to_string(result.took.count()) + " ms");
-    const std::vector<int> left = processes_of_session(session.pid());
-    if (!left.empty()) add_failure(failures, std::to_string(left.size()) + " processes left behind");
-    result.ended_in_time = status_right && took <= end_bound && left.empty();
-  }
-
   if (moment.stop == Stop::CloseTerminal) {
     result.restored = true;  // nothing is left to restore, nor to ask
   } else if (status) {
@@ -435,8 +474,7 @@ MomentResult run_moment(const Moment& moment) {
     session.settle(50ms);
     const std::optional<termios> modes = session.terminal_modes();
     const bool line_modes = modes && (modes->c_lflag & (ECHO | ICANON | ISIG)) == (ECHO | ICANON | ISIG);
-    // A terminal that stopped reading may have missed the cursor's return.
-    const bool cursor = session.cursor_visible() || moment.set_up == SetUp::StalledTerminal;
+    const bool cursor = session.cursor_visible();
     result.restored = line_modes && cursor;
     if (!line_modes) add_failure(failures, "echo, lines or signals still off");
     if (!cursor) add_failure(failures, "cursor still hidden");
@@ -444,8 +482,29 @@ MomentResult run_moment(const Moment& moment) {
     add_failure(failures, "terminal left as the program had it");
   }
 
+  // A best-words file that could not be written out is reported on the
+  // screen, or on standard error once the terminal has closed.
+  const bool loss_reported =
+      moment.set_up == SetUp::FullDisk &&
+      (row_showing(session, disk_full_report) != 0 ||
+       session.file(stderr_file).starts_with("trombal: " + std::string(disk_full_report)));
+  if (!status) {
+    add_failure(failures, "still running " + std::to_string(wait_cap.count()) + " ms after the stop, threads: " +
+                              threads_of(session.pid()));
+  } else {
+    // Before its first screen the program may not yet have its handlers:
+    // the signal's own ending is right then. A report ends with its own.
+    const bool status_right = *status == (loss_reported ? e2e::status_after_report : 0) ||
+                              (!started && *status == 128 + signal_of(moment.stop));
+    if (!status_right) add_failure(failures, "exit status " + std::to_string(*status));
+    if (took > end_bound) add_failure(failures, "ended after " + std::to_string(result.took.count()) + " ms");
+    const std::vector<int> left = processes_of_session(session.pid());
+    if (!left.empty()) add_failure(failures, std::to_string(left.size()) + " processes left behind");
+    result.ended_in_time = status_right && took <= end_bound && left.empty();
+  }
+
   if (status) {
-    const std::string words_failure = check_words(session, words);
+    const std::string words_failure = check_words(session, best_words_folder(moment), words, loss_reported);
     result.words_kept = words_failure.empty();
     add_failure(failures, words_failure);
   } else {

@@ -37,6 +37,7 @@ struct Moment {
   int reading_for_ms = 0;  // how long the stalled sound reader reads
   int delay_ms = 0;        // from the chosen step to the stop
   int step_draw = 0;       // picks the step, modulo the script's length
+  int free_pages = 0;      // 4 KiB pages the full disk has free
 };
 
 Moment draw_moment(std::uint64_t seed);
@@ -47,7 +48,7 @@ struct MomentResult {
   std::string waiting_in;    // the system call the program waited in then
   bool ended_in_time = false;  // gone within end_bound, status 0, nothing left behind
   bool restored = false;       // terminal modes given back (not asked after a close)
-  bool words_kept = false;     // every word kept before the stop is on disk, whole
+  bool words_kept = false;     // every word kept before the stop is on disk, whole, or the loss reported
   std::chrono::milliseconds took{0};  // from the stop to the end (wait_cap when it did not end)
   std::string failure;         // what went wrong, empty when nothing did
 };

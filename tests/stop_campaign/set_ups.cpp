@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -25,6 +29,8 @@ constexpr SetUpRow set_up_names[] = {
     {SetUp::StalledSoundReader, "sound reader stops"},
     {SetUp::SilentViewerFifo, "viewer file silent FIFO"},
     {SetUp::StalledTerminal, "terminal stops reading"},
+    {SetUp::FullDisk, "best-words file, full disk"},
+    {SetUp::StalledTerminalAndSound, "terminal and tone stall"},
 };
 
 // ALSA's file plugin writes the samples, raw, into sound.fifo; its slave is
@@ -36,7 +42,8 @@ std::string_view configuration_for(SetUp set_up) {
   switch (set_up) {
     case SetUp::NullSoundDevice: return "pcm.!default { type null }\n";
     case SetUp::UnreadSoundFifo:
-    case SetUp::StalledSoundReader: return fifo_device;
+    case SetUp::StalledSoundReader:
+    case SetUp::StalledTerminalAndSound: return fifo_device;
     default: return "";  // no device at all
   }
 }
@@ -51,7 +58,25 @@ int open_or_throw(const std::filesystem::path& path, int flags) {
   return fd;
 }
 
+bool mount_small_disk(const std::filesystem::path& where) {
+  const std::string options = "size=" + std::to_string(full_disk_size);
+  return ::mount("tmpfs", where.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+}
+
 }  // namespace
+
+bool full_disk_available(std::string& why) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "trombal-disk-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    why = "no folder to try a mount in";
+    return false;
+  }
+  const bool mounted = mount_small_disk(pattern);
+  if (mounted) ::umount2(pattern.c_str(), MNT_DETACH);
+  else why = std::string("a tmpfs cannot be mounted here (") + std::strerror(errno) + "; the set-up needs root)";
+  ::rmdir(pattern.c_str());
+  return mounted;
+}
 
 std::string_view name_of(SetUp set_up) {
   for (const SetUpRow& row : set_up_names)
@@ -69,12 +94,25 @@ bool set_up_named(std::string_view name, SetUp& set_up) {
   return false;
 }
 
-SetUpFixture::SetUpFixture(SetUp set_up, const std::filesystem::path& directory, int reading_for_ms) {
+SetUpFixture::SetUpFixture(SetUp set_up, const std::filesystem::path& directory, int reading_for_ms,
+                           std::size_t free_bytes) {
   std::ofstream(directory / sound_configuration) << configuration_for(set_up);
   switch (set_up) {
     case SetUp::UnreadSoundFifo:
       make_fifo(directory / "sound.fifo");  // nobody opens it: the writer's open waits
       break;
+    case SetUp::FullDisk: {
+      const std::filesystem::path disk = directory / full_disk_folder;
+      std::filesystem::create_directory(disk);
+      if (!mount_small_disk(disk)) throw std::runtime_error("mount " + disk.string());
+      mounted_ = disk;
+      std::ofstream(disk / "filler", std::ios::binary) << std::string(full_disk_size - free_bytes, 'x');
+      break;
+    }
+    case SetUp::StalledTerminalAndSound:
+      // The reader stops at once: the first tone's samples fill the FIFO.
+      reading_for_ms = 0;
+      [[fallthrough]];
     case SetUp::StalledSoundReader:
       make_fifo(directory / "sound.fifo");
       // Opened before the program's writer, so that its open succeeds.
@@ -95,6 +133,7 @@ SetUpFixture::~SetUpFixture() {
   done_ = true;
   if (reader_.joinable()) reader_.join();
   if (fifo_fd_ >= 0) ::close(fifo_fd_);
+  if (!mounted_.empty()) ::umount2(mounted_.c_str(), MNT_DETACH);
 }
 
 void SetUpFixture::read_for(int milliseconds) {

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -170,12 +171,14 @@ void CursesTerminal::set_raw_input() {
   def_prog_mode();  // curses comes back to these modes after a suspension
 }
 
+std::string CursesTerminal::reset_sequences() const {
+  return caps::sendable_capability("sgr0") + caps::sendable_capability("cnorm") + caps::cursor_style(style_default);
+}
+
 void CursesTerminal::arm_emergency_restore() {
-  std::string reset = caps::sendable_capability("sgr0") + caps::sendable_capability("cnorm");
-  reset += caps::cursor_style(style_default) + "\r\n";
   termios program{};
   if (tcgetattr(fd_, &program) != 0) program = saved_;
-  terminal_signals::arm_emergency_restore(fd_, modes_fd(), saved_, program, reset);
+  terminal_signals::arm_emergency_restore(fd_, modes_fd(), saved_, program, reset_sequences() + "\r\n");
   terminal_signals::bound_output(fd_);
 }
 
@@ -386,6 +389,13 @@ void CursesTerminal::on_resize() {
 
 // --------------------------------------------------------------- restore
 
+bool CursesTerminal::shows_screen() const {
+  if (terminal_signals::output_dropped()) return false;
+  // A hung-up terminal (its window closed) polls as such at once.
+  pollfd terminal{modes_fd(), POLLOUT, 0};
+  return poll(&terminal, 1, 0) < 0 || (terminal.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
+}
+
 // Waits a little for what was written to leave the terminal's queue, as
 // TCSADRAIN would, but not for ever: a line held by flow control, or a stop
 // signal, does not hold the way out.
@@ -416,6 +426,25 @@ void CursesTerminal::restore() {
   // The window the program made larger is given back as it was found,
   // unless it has been resized since.
   if (resized_by_request_ && window_size(fd_) == size_granted_) write_all(fd_, window_size_request(size_found_));
+  if (terminal_signals::output_dropped())
+    resend_after_dropped_output(reset_sequences() + caps::place_cursor_sequence(prompt.row, 1) +
+                                (prompt.new_line ? "\r\n" : ""));
+}
+
+// After a stop, a terminal that stopped reading had its output sent to
+// /dev/null (terminal_signals::bound_output), and the way back to its
+// normal look with it. What it has not taken, a sequence cut short among
+// it, is flushed; that leaves room for `bytes`, which go to the terminal
+// itself without waiting, so that it finds the cursor shown once it reads
+// again.
+void CursesTerminal::resend_after_dropped_output(const std::string& bytes) {
+  const int terminal = modes_fd();
+  if (terminal == fd_) return;  // no copy of the terminal was kept
+  tcflush(terminal, TCOFLUSH);
+  const int flags = fcntl(terminal, F_GETFL);
+  if (flags < 0 || fcntl(terminal, F_SETFL, flags | O_NONBLOCK) != 0) return;
+  write_all(terminal, bytes);
+  fcntl(terminal, F_SETFL, flags);
 }
 
 }  // namespace trombal

@@ -53,6 +53,7 @@ class CursesTerminal : public Terminal {
   KeyEvent wait_key() override;
   bool key_waiting() override;
   void discard_typed_keys() override { input_.discard(); }
+  bool shows_screen() const override;
   void restore() override;
 
  private:
@@ -62,6 +63,9 @@ class CursesTerminal : public Terminal {
                  int signal_fd);
   void set_raw_input();
   void drain_output();
+  // What gives the terminal back its look: attributes, cursor, its style.
+  std::string reset_sequences() const;
+  void resend_after_dropped_output(const std::string& bytes);
   // The terminal for its modes: a copy of fd_ that stays the terminal when
   // a stalled output is sent to /dev/null (or fd_ itself, without a copy).
   int modes_fd() const { return modes_fd_ >= 0 ? modes_fd_ : fd_; }

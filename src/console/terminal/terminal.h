@@ -30,7 +30,8 @@ class Terminal {
   // Drops every key typed and not yet read.
   virtual void discard_typed_keys() = 0;
 
-  // False when nothing is drawn anywhere (there is no terminal at all).
+  // False when what is drawn reaches nobody: there is no terminal at all,
+  // or it has hung up, or its output is dropped after a stop.
   virtual bool shows_screen() const { return true; }
 
   // Gives the terminal back in its normal state with the last screen still

@@ -43,6 +43,7 @@ int bounded_fd = -1;
 int null_fd = -1;
 std::atomic<bool> output_bounded{false};
 std::atomic<bool> bound_started{false};
+std::atomic<bool> dropped{false};
 
 void start_output_bound() {
   if (!output_bounded.load() || bound_started.exchange(true)) return;
@@ -54,7 +55,7 @@ void start_output_bound() {
 // The signal interrupts the write under way, if any; the one curses tries
 // again then goes to /dev/null.
 void on_output_bound(int) {
-  if (output_bounded.exchange(false)) dup2(null_fd, bounded_fd);
+  if (output_bounded.exchange(false) && dup2(null_fd, bounded_fd) >= 0) dropped = true;
 }
 
 void notify(int signal_number) {
@@ -145,6 +146,8 @@ void bound_output(int fd) {
   output_bounded = true;
   if (stop_signal_noted()) start_output_bound();
 }
+
+bool output_dropped() { return dropped.load(); }
 
 void release_output() { output_bounded = false; }
 

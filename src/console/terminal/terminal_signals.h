@@ -42,6 +42,10 @@ void disarm_emergency_restore();
 // `fd` then writes to /dev/null, so that the way out ends within a second.
 void bound_output(int fd);
 
+// True once bound_output has sent the output to /dev/null: what was written
+// since never reached the terminal.
+bool output_dropped();
+
 // `fd` is about to be closed: it is no longer touched.
 void release_output();
 

@@ -72,7 +72,7 @@ struct WayOut {
 const WayOut way_outs[] = {
     {"menu key c", "0\rc", std::nullopt, 0, "c) Quitter Trombal", false, ""},
     // The viewer holds the file in slot 3 when the backdrop is missing.
-    {"error report", "0\rbmots\r", std::nullopt, 0, "File not found in module TROMBAL! at address ", true,
+    {"error report", "0\rbmots\r", std::nullopt, status_after_report, "File not found in module TROMBAL! at address ", true,
      "File not found in module TROMBAL! at address "},
     {"hang-up", "", std::nullopt, 0, "Nombre de syllabes->", false, ""},
     {"break", "1\x03", std::nullopt, 0, "Nombre de syllabes->1*Break*", true, ""},
@@ -109,6 +109,41 @@ TEST_P(WayOutTest, RestoresTheTerminalOnceAndClosesEverySlot) {
   EXPECT_EQ(contents(report_copy).starts_with(std::string("\r\n") + way.report_copy), *way.report_copy != 0);
   EXPECT_EQ(errors, way.failure ? "trombal: erreur inattendue: " + *way.failure + "\n" : "");
   std::fclose(report_copy);
+}
+
+// A terminal whose window has closed: nothing drawn reaches anyone.
+class ClosedTerminal : public ScriptedTerminal {
+ public:
+  bool shows_screen() const override { return false; }
+};
+
+// A word kept on a full disk, then the window closed: the report of the
+// failure at exit goes where someone may read it, and the status says it.
+TEST(WayOut, AReportNoScreenShowsGoesToTheUnseenReportStream) {
+  for (const bool with_copy : {false, true}) {
+    SCOPED_TRACE(with_copy ? "with a copy on standard output" : "without a copy");
+    TempDirectory directory;
+    directory.write("sons.dat", "zo\r\n");
+    ClosedTerminal terminal;
+    FixedClock clock;
+    Services services(terminal, clock, make_silent_audio_sink());
+    std::FILE* report_copy = std::tmpfile();
+    std::FILE* unseen = std::tmpfile();
+    ASSERT_NE(report_copy, nullptr);
+    ASSERT_NE(unseen, nullptr);
+    ProgramExit exit(services, {.console = true, .report_copy = with_copy ? report_copy : nullptr, .unseen_report = unseen});
+    terminal.type(" a\\dev\\full\r 2\r+");  // the keys run out: a hang-up
+
+    EXPECT_EQ(exit.end(play(services.game)), status_after_report);
+    const std::string report = "Disk full in module TROMBAL! at address ";
+    // Shown once: on standard output when it has the copy, else on the
+    // unseen report's stream.
+    EXPECT_EQ(contents(unseen).starts_with("trombal: " + report), !with_copy) << contents(unseen);
+    EXPECT_EQ(contents(report_copy).starts_with("\r\n" + report), with_copy);
+    EXPECT_EQ(terminal.restores, 1);
+    std::fclose(report_copy);
+    std::fclose(unseen);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnd, WayOutTest, ::testing::ValuesIn(way_outs),

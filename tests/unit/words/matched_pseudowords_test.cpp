@@ -38,7 +38,7 @@ class MatchedPseudowords : public ::testing::Test {
   MatchedPseudowords() {
     directory_.write("hyph.dic", patterns);
     hyphenator_ = std::make_unique<Hyphenator>("hyph.dic");
-    inventory_ = std::make_unique<SegmentInventory>(tiny_list, "hyph.dic");
+    inventory_ = std::make_unique<SegmentInventory>(tiny_list, *hyphenator_);
     lexicon_ = std::make_unique<Lexicon>(WordList(tiny_list));
     // What the list shows, worked out here: each segment with its place,
     // each pair of neighbouring non-empty segments with their kinds.

@@ -112,6 +112,25 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnRandomWords) {
   }
 }
 
+// A list of fewer than 21 words, so that OLD20 reaches its farthest word,
+// with lines the tries cannot hold: far longer than they take, or not a-z.
+// Each such word is measured once, not once a ring out to its length.
+TEST(NeighbourSearch, ReachesTheFarthestOfAShortListWithLongLines) {
+  std::string long_line(60000, 'a');
+  for (std::size_t k = 0; k < long_line.size(); k += 7) long_line[k] = 'm';
+  const std::vector<std::string> words = {"maison",     "chapeau",  "table", "jardin", long_line,
+                                          std::string(LetterTrie::longest_word + 1, 'b'),
+                                          "aujourd'hui", "rat",     std::string(3000, 'c')};
+  const WordList list(words);
+  const NeighbourSearch search(list);
+  for (const std::string query : {"maison", "mais", "aujourd'hui", "c", "tablette", "ccccccccccccccccccccccccccccc"}) {
+    const Neighbourhood expected = reference(list, query);
+    const Neighbourhood found = search.neighbourhood(query);
+    EXPECT_EQ(found.at_distance_one, expected.at_distance_one) << query;
+    EXPECT_DOUBLE_EQ(found.old20, expected.old20) << query;
+  }
+}
+
 // The first search builds the backward trie on a helper thread with the
 // asynchronous signals blocked; the caller's own mask is left as it was.
 TEST(NeighbourSearch, LeavesTheCallersSignalMaskAsItWas) {
