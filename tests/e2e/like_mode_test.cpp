@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -414,6 +416,64 @@ TEST_F(LikeMode, IpaOutsideUtf8IsInPlainCharacters) {
                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     EXPECT_EQ(static_cast<std::ptrdiff_t>(n[2].size()), characters) << w[2] << " as " << n[2];
     EXPECT_NE(n[2], w[2]) << "the UTF-8 IPA has characters beyond ASCII";
+  }
+}
+
+// A row's measures are those batch mode gives the same word against the
+// same list; its gaps are its measures less the reference's; the rows come
+// closest first, by |gap of bits|/0.3 + |gap of OLD20|/0.4.
+TEST_F(LikeMode, ARowsMeasuresAreBatchModesAndItsGapsAreToTheReference) {
+  const PipedResult like = run({"--like=maison", "-n", "8", "--seed=3", "--format=csv", "--word-list=mots.txt"});
+  ASSERT_EQ(like.status, 0) << like.err;
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : split(like.out, '\n')) rows.push_back(split(line.substr(0, line.size() - 1), ','));
+  ASSERT_EQ(rows.size(), 9u) << like.out;
+  rows.erase(rows.begin());
+
+  // Batch mode measures each pseudoword, and the reference, as a syllable
+  // of its own.
+  std::string fields = "maison";
+  for (const std::vector<std::string>& row : rows) fields += "," + row[0];
+  directory_.write("mots.dat", fields + "\r\n");
+  const PipedResult batch = run({"-n", "9", "-s", "1", "-u", "--format=csv", "-f", "mots.dat", "--word-list=mots.txt"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  std::map<std::string, std::vector<std::string>> measured;
+  for (const std::string& line : split(batch.out, '\n')) {
+    const std::vector<std::string> f = split(line.substr(0, line.size() - 1), ',');
+    measured[f[0]] = f;
+  }
+  ASSERT_EQ(measured.size(), 10u) << batch.out;  // and the header
+  const double reference_old20 = std::stod(measured["maison"][6]);
+  const double reference_bits = std::stod(measured["maison"][7]);
+
+  double previous = 0;
+  for (const std::vector<std::string>& row : rows) {
+    ASSERT_EQ(row.size(), 12u);
+    const std::vector<std::string>& expected = measured[row[0]];
+    // lettres, mot_reel, voisins, old20, bits_par_lettre
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 3, row.begin() + 8),
+              std::vector<std::string>(expected.begin() + 3, expected.begin() + 8))
+        << row[0];
+    const double old20_gap = std::stod(row[10]), bits_gap = std::stod(row[11]);
+    EXPECT_NEAR(old20_gap, std::stod(row[6]) - reference_old20, 0.011) << row[0];
+    EXPECT_NEAR(bits_gap, std::stod(row[7]) - reference_bits, 0.011) << row[0];
+    // Two decimals shown: a distance known to within 0.03.
+    const double distance = std::abs(bits_gap) / 0.3 + std::abs(old20_gap) / 0.4;
+    EXPECT_GE(distance, previous - 0.06) << row[0] << " comes after a farther one";
+    previous = distance;
+  }
+}
+
+// --keep says what part of the reference's segments each pseudoword keeps,
+// rounded, at least one changed: maison's five (m, ai, s, o, n).
+TEST_F(LikeMode, KeepSetsHowManySegmentsChange) {
+  for (const auto& [keep, changed] : std::vector<std::pair<std::string, std::string>>{
+           {"0", "5"}, {"0.5", "2"}, {"2/3", "2"}, {"0.75", "1"}, {"0.95", "1"}}) {
+    const PipedResult result =
+        run({"--like=maison", "-n", "3", "--seed=3", "--format=csv", "--keep=" + keep, "--word-list=mots.txt"});
+    const std::vector<std::string> rows = split(result.out, '\n');
+    ASSERT_GT(rows.size(), 1u) << keep << ": " << result.err;
+    for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_EQ(split(rows[k], ',')[9], changed) << keep << ": " << rows[k];
   }
 }
 
