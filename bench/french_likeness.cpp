@@ -30,7 +30,7 @@
 
 #include "command_output.h"
 #include "files/text_files.h"
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
 #include "words/letter_model.h"
 #include "runtime/run_time_error.h"
 #include "slot_sharing.h"

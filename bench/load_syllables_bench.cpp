@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "files/text_files.h"
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
 
 namespace {
 

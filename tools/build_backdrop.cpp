@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 
 namespace {
 

@@ -38,10 +38,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen/cp437.h"
 #include "console/screen/text_screen.h"
 #include "console/terminal/pc_palette.h"
 #include "console/terminal/terminal.h"
+#include "encoding/cp437.h"
 #include "game/driver.h"
 #include "program/services.h"
 #include "runtime/clock.h"

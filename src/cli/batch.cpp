@@ -76,12 +76,10 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
     output.flush();
     return CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
   };
-  KeptWordUses uses;
-  if (options.ipa) uses.ipa = [&](std::string_view word) { return word_ipa(*espeak, word, utf8); };
-  if (options.speak) uses.kept = [&](std::string_view word) { to_say.emplace_back(word); };
   std::uint64_t found = 0;
   try {
-    found = write_chosen_words(syllables, forms, options, lists, draws, output, uses);
+    found = write_chosen_words(syllables, forms, options, lists, draws, output,
+                               kept_word_uses(options, espeak, utf8, to_say));
   } catch (const std::bad_alloc&) {
     throw out_of_memory();
   } catch (const std::length_error&) {
@@ -102,14 +100,12 @@ void say_all(speech::Espeak& espeak, const std::function<std::optional<std::stri
 void run_words(const Options& options, bool utf8, const Warn& warn) {
   // Before anything else: speech that cannot be had is refused at once.
   std::unique_ptr<speech::Espeak> espeak;
-  if (options.ipa || options.speak) espeak = open_espeak(options.voice);
+  if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
-  OpenSyllableFile file = open_syllable_file(options.syllable_file);
-  const std::string shown = file.shown;
-  if (const auto warning = line_end_warning(file)) warn(*warning);
-  const std::unique_ptr<SyllableTable> table = load_syllable_table(std::move(file));
-  const SyllableChoices syllables(*table, utf8);
-  if (syllables.longest() == 0) throw no_syllable(shown);
+  const SyllableFile file = read_syllable_file(options.syllable_file, warn);
+  const std::string& shown = file.shown;
+  const SyllableTable& table = *file.table;
+  const SyllableChoices syllables = shown_syllables(table, utf8);
 
   const bool plain = !options.filters.any() && options.separator.empty() &&
                      options.format == OutputFormat::Plain && !options.ipa;
@@ -133,7 +129,7 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
     return;
   }
   std::vector<std::string> to_say;
-  write_chosen(options, *table, syllables, shown, espeak.get(), utf8, to_say);
+  write_chosen(options, table, syllables, shown, espeak.get(), utf8, to_say);
   if (options.speak) {
     std::size_t said = 0;
     say_all(*espeak, [&]() -> std::optional<std::string> {

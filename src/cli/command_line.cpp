@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -25,7 +24,7 @@ namespace {
 constexpr int usage_status = 2;
 
 void report(std::string_view message, bool utf8) {
-  const std::string line = message_for_output("trombal: " + std::string(message) + "\n", utf8);
+  const std::string line = message_for_output("trombal: " + controls_spelt_out(message) + "\n", utf8);
   // Nothing more can be said if standard error fails too.
   try {
     write_text(STDERR_FILENO, line);
@@ -39,32 +38,6 @@ void change_directories(const std::vector<std::string>& directories) {
       throw CommandFailure{1, "impossible d'aller dans le dossier " + in_quotes(directory) + " : " +
                                   std::strerror(errno)};
   }
-}
-
-// What the game will read, looked at before its screen opens: a file given
-// with -f must load as batch mode loads it, so that a mistake is told here
-// in words naming it; sons.dat, found as the game finds it, is only looked
-// at for its line ends (a missing one is the game's own error, as ever).
-void check_game_syllables(const std::string& file, bool utf8) {
-  const auto warn_about = [&](const OpenSyllableFile& open_file) {
-    if (const auto warning = line_end_warning(open_file)) report(*warning, utf8);
-  };
-  if (file.empty()) {
-    try {
-      const OpenSyllableFile found = open_syllable_file(file);
-      warn_about(found);
-      close(found.fd);
-    } catch (const CommandFailure&) {
-    }
-    return;
-  }
-  OpenSyllableFile given = open_syllable_file(file);
-  const std::string shown = given.shown;
-  warn_about(given);
-  const auto table = load_syllable_table(std::move(given));
-  const auto loaded = table->slots.begin() + static_cast<int>(table->count);
-  if (std::all_of(table->slots.begin(), loaded, [](const std::string& slot) { return slot.empty(); }))
-    throw no_syllable(shown);
 }
 
 void print(std::string_view text, bool utf8) {
@@ -89,8 +62,8 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
     const bool utf8 = adopt_message_locale();
     try {
       change_directories(options->directories);
-      check_game_syllables(options->syllable_file, utf8);
-      if (options->speak) return {true, 0, options->syllable_file, open_espeak(options->voice)};
+      check_game_syllable_file(options->syllable_file, [&](std::string_view warning) { report(warning, utf8); });
+      if (options->speak) return {true, 0, options->syllable_file, open_espeak(options->voice, speech::EspeakUse::sound)};
     } catch (const CommandFailure& failure) {
       report(failure.message, utf8);
       return {false, failure.status};

@@ -1,8 +1,44 @@
 #include "cli/help.h"
 
+#include <algorithm>
+#include <string>
+
+#include "cli/option_table.h"
+
 namespace trombal::cli {
 
-std::string_view help_text() {
+namespace {
+
+// The column where an option's help starts, after "  -n, --count=N".
+constexpr std::size_t help_column = 31;
+
+// The option lines of one part of the help, from the option table: the
+// option's names, then its help, each further line of it under the first.
+std::string option_lines(HelpPart part) {
+  std::string lines;
+  for (const OptionRow& row : option_rows()) {
+    if (row.part != part) continue;
+    std::string names = "  ";
+    names += row.letter != 0 ? std::string{'-', row.letter} + (row.name.empty() ? "" : ", ") : "    ";
+    if (!row.name.empty()) {
+      names += "--";
+      names += row.name;
+      if (!row.value.empty()) names += "=" + std::string(row.value);
+    }
+    names.resize(std::max(help_column, names.size() + 2), ' ');
+    lines += names;
+    for (std::size_t start = 0; start <= row.help.size();) {
+      const std::size_t end = std::min(row.help.find('\n', start), row.help.size());
+      if (start > 0) lines.append(help_column, ' ');
+      lines.append(row.help.substr(start, end - start));
+      lines += '\n';
+      start = end + 1;
+    }
+  }
+  return lines;
+}
+
+std::string made_help_text() {
   return "Utilisation : trombal [-C DOSSIER] [-f FICHIER] [--speak [--voice=VOIX]]\n"
          "         ou : trombal [-C DOSSIER] -n N [-s K|MIN-MAX] [--seed S] [-f FICHIER]\n"
          "                      [-u] [--no-real-words] [--clean] [--letters=K|MIN-MAX]\n"
@@ -14,46 +50,15 @@ std::string_view help_text() {
          "Invente des mots laids avec les syllabes de sons.dat.\n"
          "Sans option, c'est le jeu, dans le terminal ; avec -n, des mots sur la sortie\n"
          "standard, un par ligne.\n"
+         "\n" +
+         option_lines(HelpPart::General) +
          "\n"
-         "  -C, --directory=DOSSIER      joue dans DOSSIER (et y lit sons.dat)\n"
-         "  -n, --count=N                écrit N mots et s'arrête\n"
-         "  -s, --syllables=K            K syllabes par mot, de 1 à 10 (3 par défaut) ;\n"
-         "                               MIN-MAX : un nombre tiré de MIN à MAX par mot\n"
-         "      --seed=S                 graine du tirage, de 0 à 18446744073709551615 :\n"
-         "                               la même graine redonne les mêmes mots\n"
-         "  -f, --syllable-file=FICHIER  lit les syllabes dans FICHIER, pas sons.dat\n"
-         "      --ipa                    écrit la prononciation de chaque mot (API) ;\n"
-         "                               avec --like, celle du pseudomot\n"
-         "      --speak                  dit à voix haute chaque mot, ou chaque pseudomot\n"
-         "                               de --like (dans le jeu aussi)\n"
-         "      --voice=VOIX             voix d'espeak-ng pour --ipa et --speak (fr)\n"
-         "  -h, --help                   affiche cette aide\n"
-         "  -V, --version                affiche la version\n"
-         "\n"
-         "Avec -n seulement (les filtres ne font qu'écarter des mots du tirage) :\n"
-         "  -u, --unique                 jamais deux fois le même mot\n"
-         "      --no-real-words          écarte les mots de la liste de mots\n"
-         "      --clean                  écarte les mots qui contiennent un mot grossier\n"
-         "      --letters=K              K lettres par mot ; MIN-MAX : de MIN à MAX\n"
-         "      --separator=TEXTE        TEXTE entre les syllabes d'un mot\n"
-         "  -y                           un tiret entre les syllabes (--separator=-)\n"
-         "      --format=FORMAT          plain (un mot par ligne, par défaut), csv ou\n"
-         "                               tsv : un tableau avec les mesures de chaque mot\n"
-         "      --word-list=FICHIER      la liste des vrais mots, un par ligne\n"
-         "                               (/usr/share/dict/french par défaut)\n"
+         "Avec -n seulement (les filtres ne font qu'écarter des mots du tirage) :\n" +
+         option_lines(HelpPart::WordsOnly) +
          "\n"
          "Pseudomots appariés à des mots donnés (avec --seed, --format, --word-list,\n"
-         "et --ipa, --speak, --voice) :\n"
-         "      --like=MOT               des pseudomots comme MOT (option répétable) :\n"
-         "                               mêmes syllabes, autant de lettres, deux tiers\n"
-         "                               des segments gardés, jamais un mot de la liste\n"
-         "      --like-file=FICHIER      les mots de FICHIER, un par ligne (lignes vides\n"
-         "                               et lignes commençant par # sautées)\n"
-         "  -n, --count=N                avec --like : N pseudomots par mot (10)\n"
-         "      --keep=PART              la part des segments gardés, de 0 à moins de 1\n"
-         "                               (2/3 par défaut)\n"
-         "      --patterns=FICHIER       les motifs de césure\n"
-         "                               (/usr/share/hyphen/hyph_fr.dic par défaut)\n"
+         "et --ipa, --speak, --voice) :\n" +
+         option_lines(HelpPart::Like) +
          "\n"
          "Exemples :\n"
          "  trombal -n 20 -s 2-4         vingt mots de deux à quatre syllabes\n"
@@ -70,6 +75,13 @@ std::string_view help_text() {
          "sons.dat et montreur.000 sont lus dans le dossier courant, sinon dans le\n"
          "dossier de données du programme installé, comme grossier.txt, la liste des\n"
          "mots grossiers. Plus de détails : man 6 trombal\n";
+}
+
+}  // namespace
+
+std::string_view help_text() {
+  static const std::string text = made_help_text();
+  return text;
 }
 
 std::string_view version_text() { return "trombal " TROMBAL_VERSION "\n"; }

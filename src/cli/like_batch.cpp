@@ -20,6 +20,7 @@
 
 #include "cli/data_file.h"
 #include "cli/failure.h"
+#include "cli/kept_word_uses.h"
 #include "cli/locale_text.h"
 #include "cli/reference_words.h"
 #include "cli/seeded_draws.h"
@@ -69,7 +70,7 @@ std::vector<Column<LikeRow>> like_columns(bool with_ipa) {
 // A line on standard error; nothing more can be said if that fails too.
 void warn(std::string_view message, bool utf8) {
   try {
-    write_text(STDERR_FILENO, message_for_output("trombal: " + std::string(message) + "\n", utf8));
+    write_text(STDERR_FILENO, message_for_output("trombal: " + controls_spelt_out(message) + "\n", utf8));
   } catch (...) {
   }
 }
@@ -108,25 +109,19 @@ std::string joined(const std::vector<std::string>& syllables, std::string_view s
   return text;
 }
 
-// What the pseudowords become besides their rows: with `espeak`, each
-// one's IPA (worked out here, on the writing thread, since espeak-ng is not
-// to be shared between threads); with `to_say`, each one kept to be said.
-struct RowExtras {
-  speech::Espeak* espeak = nullptr;
-  std::vector<std::string>* to_say = nullptr;
-};
-
+// The pseudowords' IPA is worked out here, on the writing thread, since
+// espeak-ng is not to be shared between threads.
 void write_rows(const ReferenceWord& reference, const MatchResult& match, const TableWriter<LikeRow>* table,
-                bool utf8, const RowExtras& extras, WordOutput& output) {
+                bool utf8, const KeptWordUses& uses, WordOutput& output) {
   const std::string shown_reference = message_for_output(reference.text, utf8);
   std::string rows;
   for (const MatchedPseudoword& pseudoword : match.pseudowords) {
     const std::string word = pseudoword.word();
-    const std::string ipa = extras.espeak ? word_ipa(*extras.espeak, word, utf8) : std::string();
-    if (extras.to_say) extras.to_say->push_back(word);
+    const std::string ipa = uses.ipa ? uses.ipa(word) : std::string();
+    if (uses.kept) uses.kept(word);
     if (table == nullptr) {
       rows += shown_reference + '\t' + word;
-      if (extras.espeak) rows += '\t' + ipa;
+      if (uses.ipa) rows += '\t' + ipa;
       rows += '\n';
       continue;
     }
@@ -149,7 +144,7 @@ void write_rows(const ReferenceWord& reference, const MatchResult& match, const 
 int run_like(const Options& options, bool utf8) {
   // Before anything else: speech that cannot be had is refused at once.
   std::unique_ptr<speech::Espeak> espeak;
-  if (options.ipa || options.speak) espeak = open_espeak(options.voice);
+  if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
   const std::vector<ReferenceWord> references = reference_words(options);
   if (references.empty())
@@ -239,7 +234,7 @@ int run_like(const Options& options, bool utf8) {
   const Stopper stopper{stop};
 
   std::vector<std::string> to_say;
-  const RowExtras extras{options.ipa ? espeak.get() : nullptr, options.speak ? &to_say : nullptr};
+  const KeptWordUses uses = kept_word_uses(options, espeak.get(), utf8, to_say);
   int status = 0;
   for (std::size_t k = 0; k < references.size(); ++k) {
     MatchResult match;
@@ -258,7 +253,7 @@ int run_like(const Options& options, bool utf8) {
       status = 1;
       continue;
     }
-    write_rows(reference, match, table.get(), utf8, extras, output);
+    write_rows(reference, match, table.get(), utf8, uses, output);
     output.flush();
     if (!match.shortfall.empty()) {
       warn(named + match.shortfall, utf8);

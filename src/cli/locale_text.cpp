@@ -6,7 +6,7 @@
 #include <cstring>
 #include <optional>
 
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 
 namespace trombal::cli {
 namespace {
@@ -69,6 +69,29 @@ std::string message_for_output(std::string_view message, bool utf8) {
     const auto byte = unicode_to_cp437(decoded->code);
     out += byte ? ascii_lookalike(*byte) : '?';
     message.remove_prefix(decoded->length);
+  }
+  return out;
+}
+
+std::string controls_spelt_out(std::string_view message) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(message.size());
+  for (std::size_t at = 0; at < message.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(message[at]);
+    const auto next = at + 1 < message.size() ? static_cast<unsigned char>(message[at + 1]) : 0;
+    if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += digits[byte >> 4];
+      out += digits[byte & 0xF];
+    } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      out += "\\u00";
+      out += digits[next >> 4];
+      out += digits[next & 0xF];
+      ++at;
+    } else {
+      out += message[at];
+    }
   }
   return out;
 }

@@ -27,4 +27,9 @@ std::string cp437_for_output(std::string_view bytes, bool utf8);
 // that are not UTF-8 (a file name in another character set) pass unchanged.
 std::string message_for_output(std::string_view message, bool utf8);
 
+// A message as a terminal may show it: control characters (C0, DEL, and the
+// C1 range written as UTF-8) spelt out as \xHH or \u00HH, so that a line of
+// a user's file holding an escape sequence is read, not obeyed.
+std::string controls_spelt_out(std::string_view message);
+
 }  // namespace trombal::cli

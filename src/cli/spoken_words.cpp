@@ -30,9 +30,9 @@ std::chrono::milliseconds length_of(const SpeechSound& sound) {
 
 }  // namespace
 
-std::unique_ptr<speech::Espeak> open_espeak(std::string_view voice) {
+std::unique_ptr<speech::Espeak> open_espeak(std::string_view voice, speech::EspeakUse use) {
   try {
-    return std::make_unique<speech::Espeak>(voice);
+    return std::make_unique<speech::Espeak>(voice, use);
   } catch (const speech::SpeechRefusal& refusal) {
     throw CommandFailure{1, refusal.message};
   }

@@ -13,9 +13,12 @@
 
 namespace trombal::cli {
 
-// espeak-ng with `voice`, or a CommandFailure (status 1) naming the missing
-// package or the unknown voice.
-std::unique_ptr<speech::Espeak> open_espeak(std::string_view voice);
+// espeak-ng with `voice` for `use`, or a CommandFailure (status 1) naming
+// the missing package, the unknown voice or the broken data.
+std::unique_ptr<speech::Espeak> open_espeak(std::string_view voice, speech::EspeakUse use);
+
+// What a run with these options asks of espeak-ng: sound when it speaks.
+inline speech::EspeakUse espeak_use(bool speak) { return speak ? speech::EspeakUse::sound : speech::EspeakUse::ipa; }
 
 // The pronunciation of `word`, a word as batch mode writes it (UTF-8 when
 // `utf8`, else code page 437 bytes), in IPA, for the same output.

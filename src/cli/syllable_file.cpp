@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "cli/data_file.h"
 #include "cli/failure.h"
 #include "files/line_ends.h"
-#include "files/text_files.h"
 #include "runtime/error_messages.h"
 #include "runtime/run_time_error.h"
 
@@ -36,42 +36,58 @@ CommandFailure load_failure(std::string_view shown, int number) {
   }
 }
 
-}  // namespace
-
-OpenSyllableFile open_syllable_file(const std::string& file) {
-  OpenSyllableFile open;
-  open.fd = open_data_file(file, syllable_file_kind, open.shown);
-  return open;
-}
-
-std::unique_ptr<SyllableTable> load_syllable_table(OpenSyllableFile file) {
-  auto table = std::make_unique<SyllableTable>();
-  FileSlots files;
-  try {
-    files.adopt_input(syllable_slot, file.fd, file.shown);
-    load_syllables_until_full(*table, files);
-  } catch (const RunTimeError& error) {
-    throw load_failure(file.shown, error.number);
-  }
-  return table;
-}
-
-CommandFailure no_syllable(std::string_view shown) {
-  return {1, "le fichier de syllabes " + in_quotes(shown) +
-                 " ne contient aucune syllabe : il ne donnerait que des mots vides"};
-}
-
-std::optional<std::string> line_end_warning(const OpenSyllableFile& file) {
+// The warning for a file whose lines would run together (files/line_ends.h),
+// in French, without the program's name; nothing when its line ends are
+// fine. Looks at the start of a regular file, without moving its offset.
+std::optional<std::string> line_end_warning(int fd, std::string_view shown) {
   struct stat info;
-  if (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   std::string start(std::min<std::size_t>(line_end_sample, static_cast<std::size_t>(info.st_size)), '\0');
-  const ssize_t got = pread(file.fd, start.data(), start.size(), 0);
+  const ssize_t got = pread(fd, start.data(), start.size(), 0);
   if (got <= 0) return std::nullopt;
   start.resize(static_cast<std::size_t>(got));
   if (!lines_run_together(start)) return std::nullopt;
-  return "attention : le fichier de syllabes " + in_quotes(file.shown) +
+  return "attention : le fichier de syllabes " + in_quotes(shown) +
          " a des fins de ligne LF seules, ses lignes vont se coller en une seule syllabe ;"
-         " pour les mettre en CR LF : sed -i 's/\\r*$/\\r/' " + for_shell(file.shown);
+         " pour les mettre en CR LF : sed -i 's/\\r*$/\\r/' " + for_shell(shown);
+}
+
+SyllableFile read_file(const std::string& file, bool regular_only,
+                       const std::function<void(std::string_view)>& warn) {
+  SyllableFile read;
+  const int fd = open_data_file(file, syllable_file_kind, read.shown, regular_only);
+  if (const auto warning = line_end_warning(fd, read.shown)) warn(*warning);
+  try {
+    read.table = load_syllable_table(fd, read.shown);
+  } catch (const RunTimeError& error) {
+    throw load_failure(read.shown, error.number);
+  }
+  if (!holds_a_syllable(*read.table))
+    throw CommandFailure{1, "le fichier de syllabes " + in_quotes(read.shown) +
+                                " ne contient aucune syllabe : il ne donnerait que des mots vides"};
+  return read;
+}
+
+}  // namespace
+
+SyllableFile read_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn) {
+  return read_file(file, false, warn);
+}
+
+void check_game_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn) {
+  if (!file.empty()) {
+    read_file(file, true, warn);
+    return;
+  }
+  std::string shown;
+  int fd;
+  try {
+    fd = open_data_file(file, syllable_file_kind, shown);
+  } catch (const CommandFailure&) {
+    return;
+  }
+  if (const auto warning = line_end_warning(fd, shown)) warn(*warning);
+  close(fd);
 }
 
 std::string for_shell(std::string_view text) {

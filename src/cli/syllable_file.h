@@ -1,43 +1,41 @@
 #pragma once
 // The syllable file as the command line reads it, for batch mode and for
-// the checks made before the game's screen opens: found, opened, loaded as
-// the game loads it, and looked at for line ends that would run its lines
-// together. Every failure is a CommandFailure naming the file.
+// the checks made before the game's screen opens: found, opened once, loaded
+// as the game loads it, and looked at for line ends that would run its
+// lines together. Every failure is a CommandFailure naming the file.
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "cli/failure.h"
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
 
 namespace trombal::cli {
 
-// A syllable file open for reading, and the name that messages give it.
-struct OpenSyllableFile {
-  int fd;
+// A syllable file read, and the name that messages give it.
+struct SyllableFile {
+  std::unique_ptr<SyllableTable> table;
   std::string shown;
 };
 
-// Opens `file`, a host path taken as it is; empty: sons.dat as the game
-// finds it, in the current folder (letter case as the game matches it),
-// else the installed copy.
-OpenSyllableFile open_syllable_file(const std::string& file);
+// Reads `file`, a host path taken as it is, or when empty sons.dat as the
+// game finds it (the current folder, letter case as the game matches it,
+// else the installed copy), into a table as the game loads it, up to the
+// table's last slot: nothing past it would be used, so a stream that never
+// ends is read only that far. `warn` hears, before the loading, of line
+// ends that would run the lines together. A file that holds no syllable,
+// or only empty ones, is refused: it would give only empty words.
+SyllableFile read_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn);
 
-// Reads the file into a table as the game loads it, up to the table's last
-// slot (nothing past it would be used, and a file may never end), then
-// closes it.
-std::unique_ptr<SyllableTable> load_syllable_table(OpenSyllableFile file);
-
-// The refusal of a file that holds no syllable, or only empty ones: it
-// would give only empty words.
-CommandFailure no_syllable(std::string_view shown);
-
-// The warning for a file whose lines would run together (files/line_ends.h),
-// in French, without the program's name; nothing when its line ends are
-// fine. Looks at the start of a regular file, without moving its offset.
-std::optional<std::string> line_end_warning(const OpenSyllableFile& file);
+// What the game will read, looked at before its screen opens. A file given
+// with -f is read as batch mode reads it, so that a mistake is told here in
+// words naming it, and must be a regular file: the game reads it again at
+// each visit to its word dialogue, and a FIFO's second reading would wait
+// for ever. sons.dat (empty `file`), found as the game finds it, is only
+// looked at for its line ends: a missing one is the game's own error, in
+// the dialogue, as ever.
+void check_game_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn);
 
 // `text` as one word for a shell command line, in single quotes when it
 // holds anything but letters, digits and . _ / + - : , = @ %; after "./"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "cli/locale_text.h"
+#include "encoding/cp437.h"
 #include "words/word_list.h"
 
 namespace trombal::cli {
@@ -38,7 +38,7 @@ std::string folded_letters(std::string_view cp437) {
   std::string letters;
   for (char c : cp437) {
     const char small = small_letter(c);
-    const std::optional<std::string> folded = words::fold_word(cp437_for_output(std::string_view(&small, 1), true));
+    const std::optional<std::string> folded = words::fold_word(cp437_to_utf8(std::string_view(&small, 1)));
     if (folded) letters += *folded;
   }
   return letters;

@@ -83,8 +83,6 @@ class TableWriter {
     line_.end(out);
   }
 
-  const std::vector<Column<Row>>& columns() const { return columns_; }
-
  private:
   DelimitedLine line_;
   std::vector<Column<Row>> columns_;

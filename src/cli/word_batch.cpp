@@ -2,27 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "cli/locale_text.h"
+#include "runtime/random.h"
 
 namespace trombal::cli {
 
-SyllableChoices::SyllableChoices(const SyllableTable& table, bool utf8) {
+SyllableChoices shown_syllables(const SyllableTable& table, bool utf8) {
   const int count = round_to_integer(table.count);
-  std::vector<std::string> encoded;
-  for (int slot = 0; slot < count; ++slot) {
-    encoded.push_back(cp437_for_output(table.slots[static_cast<std::size_t>(slot)], utf8));
-    longest_ = std::max(longest_, encoded.back().size());
-  }
-  for (const std::string& syllable : encoded) {
-    starts_.push_back(bytes_.size());
-    lengths_.push_back(syllable.size());
-    bytes_ += syllable;
-    if (in_cells()) {
-      bytes_.resize(starts_.back() + cell);
-      bytes_.back() = static_cast<char>(syllable.size());
-    }
-  }
+  std::vector<std::string> shown;
+  for (int slot = 0; slot < count; ++slot)
+    shown.push_back(cp437_for_output(table.slots[static_cast<std::size_t>(slot)], utf8));
+  return SyllableChoices(shown);
 }
 
 namespace {
@@ -32,7 +24,6 @@ namespace {
 template <bool in_cells>
 void write_words_of(const SyllableChoices& syllables, std::uint64_t count, SyllableRange range,
                     SeededDraws& draws, WordOutput& output) {
-  const auto spread = static_cast<std::uint32_t>(range.max - range.min + 1);
   const std::uint32_t slots = syllables.size();
   // Room for a word: each syllable, or its whole cell, and the line end.
   const std::size_t word_room =
@@ -49,10 +40,7 @@ void write_words_of(const SyllableChoices& syllables, std::uint64_t count, Sylla
     const std::uint64_t batch = std::min<std::uint64_t>(count - done, words_per_check);
     char* out = output.room(batch * word_room);
     for (std::uint64_t word = 0; word < batch; ++word) {
-      const std::uint32_t length =
-          static_cast<std::uint32_t>(range.min) + (spread > 1 ? local_draws.below(spread) : 0);
-      for (std::uint32_t i = 0; i < length; ++i) {
-        const std::uint32_t slot = local_draws.below(slots);
+      draw_slots(range, slots, local_draws, [&](std::uint32_t slot) {
         if constexpr (in_cells) {
           const char* cell = bytes + std::size_t{slot} * SyllableChoices::cell;
           std::memcpy(out, cell, SyllableChoices::cell);
@@ -61,7 +49,7 @@ void write_words_of(const SyllableChoices& syllables, std::uint64_t count, Sylla
           std::memcpy(out, bytes + starts[slot], lengths[slot]);
           out += lengths[slot];
         }
-      }
+      });
       *out++ = '\n';
     }
     output.commit(out);
@@ -73,13 +61,8 @@ void write_words_of(const SyllableChoices& syllables, std::uint64_t count, Sylla
 }  // namespace
 
 std::string draw_word(const SyllableChoices& syllables, SyllableRange range, SeededDraws& draws) {
-  const auto spread = static_cast<std::uint32_t>(range.max - range.min + 1);
-  const std::uint32_t length = static_cast<std::uint32_t>(range.min) + (spread > 1 ? draws.below(spread) : 0);
   std::string word;
-  for (std::uint32_t i = 0; i < length; ++i) {
-    const std::uint32_t slot = draws.below(syllables.size());
-    word.append(syllables.bytes(slot), syllables.length(slot));
-  }
+  draw_slots(range, syllables.size(), draws, [&](std::uint32_t slot) { word += syllables.text(slot); });
   return word;
 }
 

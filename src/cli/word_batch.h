@@ -4,44 +4,33 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "cli/options.h"
 #include "cli/seeded_draws.h"
+#include "cli/syllable_choices.h"
 #include "cli/word_output.h"
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
 
 namespace trombal::cli {
 
-// The loaded slots of a table (0 to count - 1), each already in the form it
-// is written in, laid out for copying fast: when every syllable is shorter
-// than `cell` bytes, each stands at the start of a cell of its own, with its
-// length in the cell's last byte, so that one copy of the whole cell brings
-// the syllable (and bytes the next one overwrites) and its length together.
-class SyllableChoices {
- public:
-  static constexpr std::size_t cell = 16;
+// The loaded slots (0 to count - 1) of `table`, each in the form it is
+// written in: UTF-8 with `utf8`, code page 437 bytes otherwise.
+SyllableChoices shown_syllables(const SyllableTable& table, bool utf8);
 
-  SyllableChoices(const SyllableTable& table, bool utf8);
-  std::uint32_t size() const { return static_cast<std::uint32_t>(lengths_.size()); }
-  std::size_t longest() const { return longest_; }
-  bool in_cells() const { return longest_ < cell; }
-  std::size_t length(std::uint32_t slot) const { return lengths_[slot]; }
-  const char* bytes(std::uint32_t slot) const { return bytes_.data() + starts_[slot]; }
-  const std::size_t* starts() const { return starts_.data(); }
-  const std::size_t* lengths() const { return lengths_.data(); }
+// One word's draws, in the order every batch job makes them, so that a seed
+// gives the same stream of words whatever is done with them: its number of
+// syllables, drawn from the range unless it holds one number only; then
+// each syllable's slot, below `slot_count`, handed to `take` in turn.
+// Returns the number of syllables.
+template <class TakeSlot>
+std::uint32_t draw_slots(SyllableRange range, std::uint32_t slot_count, SeededDraws& draws, TakeSlot&& take) {
+  const auto spread = static_cast<std::uint32_t>(range.max - range.min + 1);
+  const std::uint32_t length = static_cast<std::uint32_t>(range.min) + (spread > 1 ? draws.below(spread) : 0);
+  for (std::uint32_t i = 0; i < length; ++i) take(draws.below(slot_count));
+  return length;
+}
 
- private:
-  std::string bytes_;
-  std::vector<std::size_t> starts_;
-  std::vector<std::size_t> lengths_;
-  std::size_t longest_ = 0;
-};
-
-// Writes `count` words. For each word: its number of syllables, drawn from
-// the range unless it holds one number only; then each syllable's slot.
-// `syllables` holds at least one slot.
+// Writes `count` words. `syllables` holds at least one slot.
 void write_words(const SyllableChoices& syllables, std::uint64_t count, SyllableRange range,
                  SeededDraws& draws, WordOutput& output);
 

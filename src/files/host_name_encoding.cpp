@@ -8,7 +8,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 
 namespace trombal {
 namespace {

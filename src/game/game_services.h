@@ -9,10 +9,10 @@
 #include "console/line/line_input.h"
 #include "console/screen/text_screen.h"
 #include "files/text_files.h"
-#include "game/syllables.h"
 #include "game/word_voice.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "syllables/syllable_table.h"
 
 namespace trombal {
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "console/screen/colours.h"
-#include "game/syllables.h"
+#include "game/word_maker.h"
+#include "syllables/syllable_table.h"
 
 namespace trombal {
 namespace {

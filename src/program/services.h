@@ -20,10 +20,10 @@
 #include "console/terminal/terminal.h"
 #include "files/text_files.h"
 #include "game/game_services.h"
-#include "game/syllables.h"
 #include "game/word_voice.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "syllables/syllable_table.h"
 
 namespace trombal {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/speech_player.h"
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 #include "speech/word_speaker.h"
 
 namespace trombal {

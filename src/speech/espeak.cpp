@@ -4,8 +4,14 @@
 #include <espeak-ng/espeak_ng.h>
 
 #include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "runtime/thread_without_signals.h"
+#include "speech/library_quieted.h"
+#include "speech/voice_choice.h"
+#include "speech/voice_language_reading.h"
 
 namespace trombal::speech {
 
@@ -17,6 +23,7 @@ struct Espeak::Functions {
   decltype(&espeak_ng_InitializeOutput) initialize_output = nullptr;
   decltype(&espeak_ng_GetSampleRate) sample_rate = nullptr;
   decltype(&espeak_ng_SetVoiceByName) set_voice = nullptr;
+  decltype(&espeak_ListVoices) list_voices = nullptr;
   decltype(&espeak_ng_ClearErrorContext) clear_error_context = nullptr;
   decltype(&espeak_TextToPhonemes) text_to_phonemes = nullptr;
   decltype(&espeak_SetSynthCallback) set_synth_callback = nullptr;
@@ -44,6 +51,34 @@ struct SynthesisTarget {
   const std::atomic<bool>* cancelled;
 };
 
+// The voices espeak-ng lists for `languages` ("variant", "mb"; null for the
+// languages' own voices).
+std::vector<ListedVoice> listed(decltype(&espeak_ListVoices) list_voices, const char* languages) {
+  espeak_VOICE selector{};
+  selector.languages = languages;
+  const espeak_VOICE** voices = list_voices(languages ? &selector : nullptr);
+  std::vector<ListedVoice> found;
+  for (; voices && *voices; ++voices) {
+    const espeak_VOICE& voice = **voices;
+    ListedVoice& listed = found.emplace_back();
+    if (voice.name) listed.name = voice.name;
+    if (voice.identifier) listed.identifier = voice.identifier;
+    // Its languages: a priority byte and a name, again and again, up to a
+    // priority of 0.
+    for (const char* language = voice.languages; language && *language; language += std::strlen(language + 1) + 2)
+      listed.languages.push_back({language + 1, static_cast<unsigned char>(*language)});
+  }
+  return found;
+}
+
+std::string unknown_voice(std::string_view voice) {
+  return "voix « " + std::string(voice) + " » inconnue d'espeak-ng (voir « espeak-ng --voices »)";
+}
+
+// A number: every language's dictionary reads one, and one that reads
+// nothing is a dictionary that did not load whole.
+constexpr std::string_view dictionary_probe = "12";
+
 int gather_samples(short* samples, int count, espeak_EVENT* events) {
   auto* target = events ? static_cast<SynthesisTarget*>(events->user_data) : nullptr;
   if (!target) return 0;
@@ -54,7 +89,8 @@ int gather_samples(short* samples, int count, espeak_EVENT* events) {
 
 }  // namespace
 
-Espeak::Espeak(std::string_view voice, std::string_view soname) : functions_(std::make_unique<Functions>()) {
+Espeak::Espeak(std::string_view voice, EspeakUse use, std::string_view soname)
+    : functions_(std::make_unique<Functions>()), use_(use) {
   Functions& f = *functions_;
   // The threads the library starts take no signal: a hang-up, TERM or INT
   // must land on the program's main flow.
@@ -69,11 +105,15 @@ Espeak::Espeak(std::string_view voice, std::string_view soname) : functions_(std
   look_up(f.library, "espeak_ng_InitializeOutput", f.initialize_output, soname);
   look_up(f.library, "espeak_ng_GetSampleRate", f.sample_rate, soname);
   look_up(f.library, "espeak_ng_SetVoiceByName", f.set_voice, soname);
+  look_up(f.library, "espeak_ListVoices", f.list_voices, soname);
   look_up(f.library, "espeak_ng_ClearErrorContext", f.clear_error_context, soname);
   look_up(f.library, "espeak_TextToPhonemes", f.text_to_phonemes, soname);
   look_up(f.library, "espeak_SetSynthCallback", f.set_synth_callback, soname);
   look_up(f.library, "espeak_ng_Synthesize", f.synthesize, soname);
 
+  // The library's own lines (and mbrola's) would come before the
+  // program's one line saying what failed.
+  LibraryQuieted quieted;
   // The espeak_ng_ calls, not espeak_Initialize: that one prints its
   // failures on standard error itself.
   f.initialize_path(nullptr);  // ESPEAK_DATA_PATH, else the installed data
@@ -83,16 +123,30 @@ Espeak::Espeak(std::string_view voice, std::string_view soname) : functions_(std
   if (status != ENS_OK)
     throw SpeechRefusal{"les données d'espeak-ng sont introuvables ou illisibles : installez le paquet "
                         "espeak-ng-data"};
-  // Synchronous output: the samples come back through the callback, and no
-  // sound device is opened by the library.
-  if (f.initialize_output(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
-    throw SpeechRefusal{"espeak-ng ne peut pas préparer sa synthèse : installez le paquet espeak-ng-data"};
+  if (use == EspeakUse::sound) {
+    // Synchronous output: the samples come back through the callback and
+    // the program plays them itself. Preparing it still starts the
+    // library's sound library, whose server client is kept away.
+    quieted.keep_sound_server_away();
+    if (f.initialize_output(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+      throw SpeechRefusal{"espeak-ng ne peut pas préparer sa synthèse : installez le paquet espeak-ng-data"};
+  }
   sample_rate_ = f.sample_rate();
-  // A voice name is looked up as a file name among the voices: no path.
-  const std::string voice_name(voice);
-  if (voice_name.empty() || voice_name.find('/') != std::string::npos ||
-      f.set_voice(voice_name.c_str()) != ENS_OK)
-    throw SpeechRefusal{"voix « " + voice_name + " » inconnue d'espeak-ng (voir « espeak-ng --voices »)"};
+  // Only a name that espeak-ng gave reaches it: it reads a voice name as a
+  // path, and into buffers of a fixed size.
+  const std::optional<std::string> chosen = chosen_voice(
+      voice, {listed(f.list_voices, nullptr), listed(f.list_voices, "variant"), listed(f.list_voices, "mb")});
+  if (!chosen) throw SpeechRefusal{unknown_voice(voice)};
+  const std::size_t printed_before = quieted.bytes_written();
+  if (f.set_voice(chosen->c_str()) != ENS_OK)
+    throw SpeechRefusal{"la voix « " + std::string(voice) + " » d'espeak-ng ne se charge pas : ses données ou "
+                        "son programme (mbrola) manquent"};
+  // A dictionary that is missing or cut short is complained of on standard
+  // error, though the voice is taken; it is not read then, as the library
+  // reads past the end of a short one.
+  if (quieted.bytes_written() != printed_before || phonemes(dictionary_probe).empty())
+    throw SpeechRefusal{"le dictionnaire d'espeak-ng de la voix « " + std::string(voice) +
+                        " » est illisible : réinstallez le paquet espeak-ng-data"};
   f.set_synth_callback(gather_samples);
 }
 
@@ -100,7 +154,7 @@ Espeak::Espeak(std::string_view voice, std::string_view soname) : functions_(std
 // for the library's own thread, and the process ends soon after anyway.
 Espeak::~Espeak() = default;
 
-std::string Espeak::ipa(std::string_view text) {
+std::string Espeak::phonemes(std::string_view text) {
   const std::string copy(text);  // nul-terminated for the library
   const void* position = copy.c_str();
   std::string line;
@@ -111,6 +165,11 @@ std::string Espeak::ipa(std::string_view text) {
     if (!line.empty()) line += ' ';
     line += clause;
   }
+  return line;
+}
+
+std::string Espeak::ipa(std::string_view text) {
+  std::string line = read_in_voice_language(text, [this](std::string_view piece) { return phonemes(piece); });
   // One line whatever the text held.
   for (char& c : line)
     if (c == '\n' || c == '\r' || c == '\t') c = ' ';
@@ -118,6 +177,7 @@ std::string Espeak::ipa(std::string_view text) {
 }
 
 SpeechSound Espeak::synthesise(std::string_view text, const std::atomic<bool>* cancelled) {
+  if (use_ != EspeakUse::sound) throw std::logic_error("espeak-ng was made for IPA alone");
   SpeechSound sound;
   sound.sample_rate = sample_rate_;
   const std::string copy(text);

@@ -337,6 +337,25 @@ TEST_F(BatchMode, AnImpossibleAskEndsSoonWithWhatItFound) {
   EXPECT_EQ(result.status, 1);
 }
 
+// -u makes its set ready for the words asked; under a memory limit that
+// cannot hold them it takes the room the limit leaves, writes what it can
+// and then says that memory ran out.
+TEST_F(BatchMode, UniqueUnderAMemoryLimitWritesWhatItCan) {
+  const std::string prlimit = "/usr/bin/prlimit";  // util-linux
+  if (!fs::exists(prlimit)) GTEST_SKIP() << prlimit << " is missing";
+  write("words.txt", "");
+  const fs::path words = directory_.path() / "words.txt";
+  PipedOptions options = output_to(words.string());
+  options.directory = directory_.path().string();
+  const PipedResult result = run_piped({prlimit, "--as=200000000", TROMBAL_BINARY, "-n", "100000000", "-u",
+                                        "--seed", "1", "-f", TROMBAL_SOURCE_DIR "/data/sons-fr.dat"},
+                                       options);
+  if (result.err.find("Sanitizer") != std::string::npos) GTEST_SKIP() << "the sanitizers need more memory than that";
+  EXPECT_EQ(result.err, "trombal: mémoire épuisée pour retenir les mots déjà écrits\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_GT(fs::file_size(words), 1000000u);
+}
+
 TEST_F(BatchMode, LettersCountCharactersAsShownNotBytes) {
   write("accents.dat", "\x82t\x82,ba\r\n");  // été: three letters, five bytes of UTF-8
   const std::vector<std::string> words = lines_of(run({"-n", "50", "-s", "1-2", "--letters=5-6", "-f", "accents.dat"}).out);

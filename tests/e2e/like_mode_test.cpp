@@ -124,6 +124,17 @@ TEST_F(LikeMode, AWordThatCannotBeMatchedIsReportedAndTheOthersServed) {
   EXPECT_LT(result.took, 10s);
 }
 
+TEST_F(LikeMode, ALineWithControlBytesIsNamedWithThemSpeltOut) {
+  directory_.write("refs.txt", std::string("maison\n\x1b]0;titre\x07\x1b[2J\n") + std::string("x\0y\n", 4));
+  const PipedResult result = run({"--like-file=refs.txt", "-n", "1", "--word-list=mots.txt"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.out.starts_with("maison\t")) << result.out;
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find('\0'), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("ligne 2 de « refs.txt » : « \\x1b]0;titre\\x07\\x1b[2J »"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("ligne 3 de « refs.txt » : « x\\x00y »"), std::string::npos) << result.err;
+}
+
 // The IPA is worked out on the writing thread while the matching runs on
 // several: each pseudoword's, in its row, is what espeak-ng's own program
 // gives, and the pseudowords are the ones drawn without --ipa.

@@ -199,10 +199,31 @@ std::string empty_espeak_data(const fs::path& where) {
   return "ESPEAK_DATA_PATH=" + where.string();
 }
 
+// The installed data, where libespeak-ng1 keeps it on this machine.
+fs::path installed_espeak_data() {
+  for (const char* folder : {"/usr/lib/x86_64-linux-gnu/espeak-ng-data", "/usr/lib/aarch64-linux-gnu/espeak-ng-data",
+                             "/usr/share/espeak-ng-data"})
+    if (fs::exists(fs::path(folder) / "fr_dict")) return folder;
+  return {};
+}
+
+enum class Data { installed, empty, cut_dictionary };
+
+// A copy of the installed data whose French dictionary is cut to its first
+// `kept` bytes.
+std::string damaged_espeak_data(const fs::path& where, std::size_t kept) {
+  const fs::path installed = installed_espeak_data();
+  if (installed.empty()) return {};
+  fs::create_directories(where);
+  fs::copy(installed, where / "espeak-ng-data", fs::copy_options::recursive);
+  fs::resize_file(where / "espeak-ng-data" / "fr_dict", kept);
+  return "ESPEAK_DATA_PATH=" + where.string();
+}
+
 struct Refusal {
   const char* test_name;
   std::vector<std::string> arguments;
-  bool without_data;
+  Data data;
   const char* message;
   friend void PrintTo(const Refusal& r, std::ostream* out) { *out << r.test_name; }
 };
@@ -210,6 +231,11 @@ struct Refusal {
 const char* const unknown_voice = "trombal: voix « zz-inconnue » inconnue d'espeak-ng (voir « espeak-ng --voices »)\n";
 const char* const missing_data =
     "trombal: les données d'espeak-ng sont introuvables ou illisibles : installez le paquet espeak-ng-data\n";
+const char* const cut_dictionary =
+    "trombal: le dictionnaire d'espeak-ng de la voix « fr » est illisible : réinstallez le paquet espeak-ng-data\n";
+const std::string long_variant = "fr+" + std::string(37, 'a');
+const std::string long_variant_refused =
+    "trombal: voix « " + long_variant + " » inconnue d'espeak-ng (voir « espeak-ng --voices »)\n";
 
 class SpeechRefusal : public Speech, public ::testing::WithParamInterface<Refusal> {};
 
@@ -218,7 +244,22 @@ TEST_P(SpeechRefusal, EndsWithOneLineAndStatusOneBeforeAnyWord) {
   directory_.write("syl.dat", "ba,klo\r\n");
   PipedOptions options;
   options.extra_env = {no_sound_device};
-  if (refusal.without_data) options.extra_env.push_back(empty_espeak_data(directory_.path() / "data"));
+  if (refusal.data == Data::empty) options.extra_env.push_back(empty_espeak_data(directory_.path() / "data"));
+  if (refusal.data == Data::cut_dictionary) {
+    // Cut further in, the dictionary loads without a complaint and the
+    // library reads past its end at the first word: beyond a check.
+    for (const std::size_t kept : {0, 100, 1000}) {
+      const std::string data = damaged_espeak_data(directory_.path() / ("data" + std::to_string(kept)), kept);
+      if (data.empty()) GTEST_SKIP() << "espeak-ng's data is not where this test looks for it";
+      options.extra_env.push_back(data);
+      const PipedResult result = run(refusal.arguments, options);
+      EXPECT_EQ(result.status, 1) << kept;
+      EXPECT_EQ(result.out, "") << kept;
+      EXPECT_EQ(result.err, refusal.message) << kept;
+      options.extra_env.pop_back();
+    }
+    return;
+  }
   const PipedResult result = run(refusal.arguments, options);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
@@ -228,16 +269,98 @@ TEST_P(SpeechRefusal, EndsWithOneLineAndStatusOneBeforeAnyWord) {
 INSTANTIATE_TEST_SUITE_P(
     , SpeechRefusal,
     ::testing::Values(
-        Refusal{"IpaWithAnUnknownVoice", {"-n", "2", "-f", "syl.dat", "--ipa", "--voice=zz-inconnue"}, false, unknown_voice},
-        Refusal{"SpeakWithAnUnknownVoice", {"-n", "2", "-f", "syl.dat", "--speak", "--voice", "zz-inconnue"}, false,
+        Refusal{"IpaWithAnUnknownVoice", {"-n", "2", "-f", "syl.dat", "--ipa", "--voice=zz-inconnue"}, Data::installed,
                 unknown_voice},
-        Refusal{"IpaWithoutData", {"-n", "2", "-f", "syl.dat", "--ipa"}, true, missing_data},
-        Refusal{"SpeakWithoutData", {"-n", "2", "-f", "syl.dat", "--speak"}, true, missing_data},
-        Refusal{"LikeIpaWithAnUnknownVoice", {"--like=maison", "--ipa", "--voice=zz-inconnue"}, false, unknown_voice},
-        Refusal{"LikeSpeakWithoutData", {"--like-file=absent.txt", "--speak"}, true, missing_data},
-        Refusal{"GameWithAnUnknownVoice", {"--speak", "--voice=zz-inconnue"}, false, unknown_voice},
-        Refusal{"GameWithoutData", {"--speak"}, true, missing_data}),
+        Refusal{"SpeakWithAnUnknownVoice", {"-n", "2", "-f", "syl.dat", "--speak", "--voice", "zz-inconnue"},
+                Data::installed, unknown_voice},
+        Refusal{"IpaWithoutData", {"-n", "2", "-f", "syl.dat", "--ipa"}, Data::empty, missing_data},
+        Refusal{"SpeakWithoutData", {"-n", "2", "-f", "syl.dat", "--speak"}, Data::empty, missing_data},
+        Refusal{"LikeIpaWithAnUnknownVoice", {"--like=maison", "--ipa", "--voice=zz-inconnue"}, Data::installed,
+                unknown_voice},
+        Refusal{"LikeSpeakWithoutData", {"--like-file=absent.txt", "--speak"}, Data::empty, missing_data},
+        Refusal{"GameWithAnUnknownVoice", {"--speak", "--voice=zz-inconnue"}, Data::installed, unknown_voice},
+        Refusal{"GameWithoutData", {"--speak"}, Data::empty, missing_data},
+        // Names that crashed the library, and one that it loads but cannot
+        // speak with, whose own lines (espeak-ng's, mbrola's) are not shown.
+        Refusal{"IpaWithTheVoiceDot", {"-n", "1", "-f", "syl.dat", "--ipa", "--voice=."}, Data::installed,
+                "trombal: voix « . » inconnue d'espeak-ng (voir « espeak-ng --voices »)\n"},
+        Refusal{"IpaWithTheVoiceDotDot", {"-n", "1", "-f", "syl.dat", "--ipa", "--voice=.."}, Data::installed,
+                "trombal: voix « .. » inconnue d'espeak-ng (voir « espeak-ng --voices »)\n"},
+        Refusal{"IpaWithALongVariant", {"-n", "1", "-f", "syl.dat", "--ipa", "--voice=" + long_variant},
+                Data::installed, long_variant_refused.c_str()},
+        Refusal{"GameWithALongVariant", {"--speak", "--voice=" + long_variant}, Data::installed,
+                long_variant_refused.c_str()},
+        Refusal{"GameWithTheVoiceDot", {"--speak", "--voice=."}, Data::installed,
+                "trombal: voix « . » inconnue d'espeak-ng (voir « espeak-ng --voices »)\n"},
+        Refusal{"IpaWithAnMbrolaVoiceWithoutMbrola", {"-n", "1", "-f", "syl.dat", "--ipa", "--voice=mb-fr1"},
+                Data::installed,
+                "trombal: la voix « mb-fr1 » d'espeak-ng ne se charge pas : ses données ou son programme (mbrola) "
+                "manquent\n"},
+        Refusal{"IpaWithACutDictionary", {"-n", "1", "-f", "syl.dat", "--ipa"}, Data::cut_dictionary, cut_dictionary},
+        Refusal{"SpeakWithACutDictionary", {"-n", "1", "-f", "syl.dat", "--speak"}, Data::cut_dictionary,
+                cut_dictionary}),
     [](const auto& info) { return std::string(info.param.test_name); });
+
+// Voices as `espeak-ng --voices` lists them: by language code, by name, with
+// a variant; the same voice by any of its names reads the same.
+TEST_F(Speech, VoicesAreTakenAsEspeakNgListsThem) {
+  directory_.write("syl.dat", "pairuiblui\r\n");
+  const auto ipa_with = [&](const std::string& voice) {
+    const PipedResult result = run({"-n", "1", "-s", "1", "-f", "syl.dat", "--ipa", "--voice=" + voice});
+    EXPECT_EQ(result.status, 0) << voice << ": " << result.err;
+    EXPECT_EQ(result.err, "") << voice;
+    return result.out;
+  };
+  const std::string french = ipa_with("fr");
+  EXPECT_TRUE(french.starts_with("pairuiblui\t")) << french;
+  for (const char* voice : {"fr-fr", "FR-FR", "French_(France)", "fr+m3", "fr-fr+Alex"})
+    EXPECT_EQ(ipa_with(voice), french) << voice;
+  const std::string british = ipa_with("en-gb");
+  EXPECT_NE(british, french);
+  EXPECT_EQ(ipa_with("en"), british);
+  EXPECT_NE(ipa_with("en-us"), french);
+}
+
+// Words that espeak-ng's French dictionary hands to English are read in
+// French: no change of language in the IPA, as there was for every one of
+// these.
+TEST_F(Speech, TheIpaStaysInTheVoicesLanguage) {
+  directory_.write("mots.dat", "stradameree,quitantneme,bleekspon,clocclearf,vranchoidzing,cheesurenico\r\n");
+  const PipedResult result = run({"-n", "60", "-s", "1", "--seed", "3", "-f", "mots.dat", "--ipa"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> lines = lines_of(result.out);
+  ASSERT_EQ(lines.size(), 60u);
+  for (const std::string& line : lines) {
+    const std::string ipa = line.substr(line.find('\t') + 1);
+    EXPECT_FALSE(ipa.empty()) << line;
+    EXPECT_EQ(ipa.find('('), std::string::npos) << line;
+    EXPECT_EQ(ipa.find("ɹ"), std::string::npos) << line;
+  }
+}
+
+// espeak-ng's sound library starts a sound server client, which makes a
+// folder in the temporary folder and one in the home: nothing of it is
+// left by --ipa, which hears nothing, nor by --speak.
+TEST_F(Speech, NothingIsLeftInTheHomeOrTheTemporaryFolder) {
+  directory_.write("syl.dat", "ba,klo\r\n");
+  const fs::path home = directory_.path() / "home";
+  const fs::path temporary = directory_.path() / "tmp";
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"-n", "2", "-f", "syl.dat", "--ipa"},
+        std::vector<std::string>{"-n", "2", "-f", "syl.dat", "--speak", "--ipa"}}) {
+    fs::create_directories(home);
+    fs::create_directories(temporary);
+    PipedOptions options;
+    options.extra_env = {"HOME=" + home.string(), "TMPDIR=" + temporary.string(), "XDG_RUNTIME_DIR=",
+                         "XDG_CONFIG_HOME=", no_sound_device};
+    const PipedResult result = run(arguments, options);
+    EXPECT_EQ(result.status, 0) << arguments.back() << ": " << result.err;
+    EXPECT_TRUE(fs::is_empty(home)) << arguments.back() << ": " << fs::directory_iterator(home)->path();
+    EXPECT_TRUE(fs::is_empty(temporary)) << arguments.back() << ": " << fs::directory_iterator(temporary)->path();
+    fs::remove_all(home);
+    fs::remove_all(temporary);
+  }
+}
 
 // In a terminal, the game's refusal is the one line, on a screen the game
 // never drew: the normal screen, the line at its top, nothing else.

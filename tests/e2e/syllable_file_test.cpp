@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "french_locale.h"
@@ -106,15 +107,27 @@ TEST(GameWithASyllableFile, LaterFailuresAreTheGamesOwnReports) {
   }
 }
 
+// A file the game could not read is told before its screen opens. A FIFO
+// is one: the game reads its syllable file again at each visit to the word
+// dialogue, where a FIFO's reading would wait for ever with keys that do
+// nothing.
 TEST(GameWithASyllableFile, AFileThatCannotBeReadIsToldBeforeTheScreenOpens) {
-  Session session(game_with({"-f", "absente.dat"}));
+  testing::TempDirectory work;
+  ASSERT_EQ(mkfifo((work.path() / "tube").c_str(), 0600), 0);
   // « and » are code page 437's 0xAE and 0xAF.
-  ASSERT_TRUE(session.wait_for_text(1, 1, "trombal: impossible de lire le fichier de syllabes \xAE absente.dat \xAF"))
-      << session.picture();
-  EXPECT_EQ(session.wait_exit(), 1);
-  session.settle();
-  for (int row = 1; row <= 25; ++row)
-    EXPECT_EQ(session.row_text(row).find("P R E S S"), std::string::npos) << session.picture();
+  const std::pair<const char*, std::string> cases[] = {
+      {"absente.dat", "trombal: impossible de lire le fichier de syllabes \xAE absente.dat \xAF : No such"},
+      {"tube", "trombal: impossible de lire le fichier de syllabes \xAE tube \xAF : ce n'est pas un fi"},
+  };
+  for (const auto& [file, told] : cases) {
+    SCOPED_TRACE(file);
+    Session session(game_with({"-f", file}, &work));
+    ASSERT_TRUE(session.wait_for_text(1, 1, told)) << session.picture();
+    EXPECT_EQ(session.wait_exit(), 1);
+    session.settle();
+    for (int row = 1; row <= 25; ++row)
+      EXPECT_EQ(session.row_text(row).find("P R E S S"), std::string::npos) << session.picture();
+  }
 }
 
 // Before the screen opens, as a filter sees it: standard error, no terminal
@@ -207,6 +220,26 @@ TEST_F(BeforeTheScreen, TheGameRefusesAFileAsBatchModeDoes) {
   // -s and --seed stay with -n.
   EXPECT_EQ(run({"-f", "vide.dat", "-s", "2"}).status, 2);
   EXPECT_EQ(run({"--seed", "1"}).status, 2);
+}
+
+TEST_F(BeforeTheScreen, AFifoIsRefusedByTheGameAndReadOnceByBatchMode) {
+  ASSERT_EQ(mkfifo((directory_.path() / "tube").c_str(), 0600), 0);
+  PipedOptions quick;
+  quick.timeout = 5s;
+  PipedResult result = run({"-f", "tube"}, quick);
+  EXPECT_EQ(result.err,
+            "trombal: impossible de lire le fichier de syllabes « tube » : ce n'est pas un fichier ordinaire\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.status, 1);
+  // Batch mode reads the file once, as far as the table's last slot, so a
+  // stream serves it.
+  quick.directory = directory_.path().string();
+  result = run_piped({"/bin/sh", "-c", "timeout 10 sh -c 'yes ab, > tube' >/dev/null 2>&1 & exec \"$0\" -n 2 -s 1 -f tube",
+                      TROMBAL_BINARY},
+                     quick);
+  EXPECT_EQ(result.out, "ab\nab\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
 }
 
 TEST_F(BeforeTheScreen, TheSystemsReasonsComeInTheUsersLanguage) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
 
 namespace syllables {
 
-// The game's table has this many slots; a longer file would lose the rest.
+// The syllable table has this many slots; a longer file would lose the rest.
 inline constexpr int table_slots = trombal::SyllableTable::slot_count;
 
 // The file that lists these syllables in this order. Throws

@@ -1,6 +1,6 @@
 #include "console/keys/key_decoder.h"
 
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 
 namespace trombal {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 
 namespace trombal {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 
 namespace trombal {
 

@@ -86,7 +86,7 @@ std::string written_words(const SyllableTable& table, std::uint64_t count, Sylla
   char name[] = "/tmp/trombal-words-XXXXXX";
   const int fd = mkstemp(name);
   unlink(name);
-  const SyllableChoices choices(table, false);
+  const SyllableChoices choices = shown_syllables(table, false);
   SeededDraws draws(seed);
   {
     WordOutput output(fd, capacity);
@@ -147,11 +147,11 @@ TEST(WriteWords, EveryCountOfTheRangeAndEverySlotComeUp) {
 TEST(SyllableChoices, HoldOnlyTheLoadedSlotsInTheirOutputForm) {
   SyllableTable table = table_of({"\x82t\x82", "\xDB"});
   table.slots[2] = "never loaded";
-  const SyllableChoices utf8(table, true);
+  const SyllableChoices utf8 = shown_syllables(table, true);
   ASSERT_EQ(utf8.size(), 2u);
   EXPECT_EQ(std::string(utf8.bytes(0), utf8.length(0)), "été");
   EXPECT_EQ(std::string(utf8.bytes(1), utf8.length(1)), "█");
-  const SyllableChoices raw(table, false);
+  const SyllableChoices raw = shown_syllables(table, false);
   EXPECT_EQ(std::string(raw.bytes(0), raw.length(0)), "\x82t\x82");
 }
 
@@ -185,6 +185,20 @@ TEST(MessageForOutput, AsciiLookAlikesOutsideUtf8) {
   EXPECT_EQ(message_for_output("fichier \xE9t\xE9", false), "fichier \xE9t\xE9");
   // A character code page 437 lacks.
   EXPECT_EQ(message_for_output("\xE2\x82\xAC", false), "?");
+}
+
+TEST(ControlsSpeltOut, ControlCharactersAreShownNotSent) {
+  const struct {
+    std::string message, shown;
+  } cases[] = {
+      {"« \x1b[2J » : ce n'est pas un mot", "« \\x1b[2J » : ce n'est pas un mot"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"tab\there\x7f", "tab\\x09here\\x7f"},
+      {"csi \xc2\x9b" "31m", "csi \\u009b31m"},  // C1 control in UTF-8
+      {"é à œ « »", "é à œ « »"},                   // letters and quotes untouched
+      {"\xc2", "\xc2"},                             // a lone lead byte at the end
+  };
+  for (const auto& c : cases) EXPECT_EQ(controls_spelt_out(c.message), c.shown) << c.shown;
 }
 
 }  // namespace

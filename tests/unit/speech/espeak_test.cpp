@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 TEST(Espeak, AMissingLibraryIsRefusedNamingItsPackage) {
   try {
-    Espeak espeak("fr", "libespeak-ng-absent.so.1");
+    Espeak espeak("fr", EspeakUse::ipa, "libespeak-ng-absent.so.1");
     FAIL() << "loaded a library that is not there";
   } catch (const SpeechRefusal& refusal) {
     EXPECT_EQ(refusal.message,
@@ -36,7 +36,7 @@ class LoadedEspeak : public ::testing::Test {
   void SetUp() override {
     if (!espeak_ && refusal_.empty()) {
       try {
-        espeak_ = std::make_unique<Espeak>("fr");
+        espeak_ = std::make_unique<Espeak>("fr", EspeakUse::sound);
       } catch (const SpeechRefusal& refusal) {
         refusal_ = refusal.message;
       }
@@ -57,6 +57,19 @@ TEST_F(LoadedEspeak, IpaIsOneLineWhateverTheText) {
     EXPECT_EQ(ipa.find_first_of("\n\r\t"), std::string::npos) << text;
   }
   EXPECT_NE(espeak().ipa("un.\ndeux.").find(' '), std::string::npos) << "the clauses joined by a space";
+}
+
+// Words that espeak-ng's French dictionary hands to English, each for a
+// reason of its own ("ee", "ea", a final "eme", "th", "oi" before "nk").
+TEST_F(LoadedEspeak, WordsTheDictionaryHandsToEnglishStayFrench) {
+  for (const char* word : {"stradameree", "torinteasse", "quitantneme", "theterivale", "loinfetronk", "bleekspon"}) {
+    const std::string ipa = espeak().ipa(word);
+    EXPECT_EQ(ipa.find('('), std::string::npos) << word << ": " << ipa;
+    // ɹ, ɪ and ː are English phonemes that French never has.
+    for (const char* english : {"ɹ", "ɪ", "ː"}) EXPECT_EQ(ipa.find(english), std::string::npos) << word << ": " << ipa;
+    EXPECT_FALSE(ipa.empty()) << word;
+  }
+  EXPECT_EQ(espeak().ipa("bleekspon"), "blɛkspˈɔ̃");
 }
 
 double seconds_of(const SpeechSound& sound) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "files/text_files.h"
-#include "game/syllables.h"
 #include "support/temp_directory.h"
+#include "syllables/syllable_table.h"
 
 namespace syllables {
 namespace {

@@ -1,28 +1,6 @@
-#include "game/syllables.h"
+#include "game/word_maker.h"
 
 namespace trombal {
-
-namespace {
-
-void load_into(SyllableTable& table, FileSlots& files, bool until_full) {
-  for (std::string& slot : table.slots) slot.clear();
-  table.count = 0;
-  while (!(until_full && round_to_integer(table.count) >= SyllableTable::slot_count) &&
-         files.at_end(syllable_slot) == 0) {
-    std::string field = files.read_field(syllable_slot);
-    if (table.count < SyllableTable::slot_count) {
-      table.slots[round_to_integer(table.count)] = std::move(field);
-      table.count = static_cast<Single>(static_cast<double>(table.count) + 1.0);
-    }
-  }
-  files.close_file(syllable_slot);
-}
-
-}  // namespace
-
-void load_syllables(SyllableTable& table, FileSlots& files) { load_into(table, files, false); }
-
-void load_syllables_until_full(SyllableTable& table, FileSlots& files) { load_into(table, files, true); }
 
 int pick_syllable(const SyllableTable& table, RandomGenerator& random, Clock& clock) {
   random.reseed(static_cast<double>(clock_seconds(clock)));

@@ -1,4 +1,7 @@
-#include "game/syllables.h"
+#include "syllables/syllable_table.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +26,6 @@ SyllableTable load(const TempDirectory& dir, std::string_view bytes) {
   return table;
 }
 
-std::string ten_fields() {
-  std::string bytes;
-  for (int k = 0; k < 10; ++k) bytes += "s" + std::to_string(k) + ",";
-  bytes.back() = '\r';
-  return bytes + "\n";
-}
-
 TEST(SyllableTable, LoadsEveryFieldInFileOrderIncludingEmptyOnes) {
   TempDirectory dir;
   SyllableTable table = load(dir, "ba,,be\r\nbo\r\n");
@@ -40,13 +36,10 @@ TEST(SyllableTable, LoadsEveryFieldInFileOrderIncludingEmptyOnes) {
   EXPECT_EQ(table.slots[3], "bo");
 }
 
-TEST(SyllableTable, EmptyFileLeavesCountZeroAndEveryWordEmpty) {
+TEST(SyllableTable, EmptyFileLeavesCountZero) {
   TempDirectory dir;
   SyllableTable table = load(dir, "");
   EXPECT_EQ(table.count, 0.0F);
-  RandomGenerator random;
-  FixedClock clock({12, 30, 0, 25});
-  EXPECT_EQ(make_word(table, 10, random, clock), "");
 }
 
 TEST(SyllableTable, ReloadingReplacesWhatAnEarlierVisitLoaded) {
@@ -87,56 +80,31 @@ TEST(SyllableTable, SpacesAfterTheLastFieldEndTheLoadingWithError62) {
   }
 }
 
-// From the start state at 12:30:00.25, three reseed-and-pick rounds give
-// 0.5384485, 0.4555889 and 0.2353261: with ten syllables, slots 5, 4 and 2.
-TEST(MakeWord, FirstWordAtAFrozenClockIsTheDocumentedSlots) {
+TEST(SyllableTable, AnOpenFileLoadsIntoANewTableUnderItsName) {
   TempDirectory dir;
-  SyllableTable table = load(dir, ten_fields());
-  RandomGenerator random;
-  FixedClock clock({12, 30, 0, 25});
-  EXPECT_EQ(make_word(table, 3, random, clock), "s5s4s2");
-}
+  dir.write("liste.dat", "ba,be\r\n");
+  const auto table = load_syllable_table(open((dir.path() / "liste.dat").c_str(), O_RDONLY), "liste.dat");
+  EXPECT_EQ(table->count, 2.0F);
+  EXPECT_EQ(table->slots[1], "be");
 
-TEST(MakeWord, DrawsOneSyllableForEveryWholeNumberBelowN) {
-  TempDirectory dir;
-  SyllableTable table = load(dir, "ab\r\n");
-  struct Case {
-    Single n;
-    std::size_t syllables;
-  };
-  for (const Case c : {Case{1, 1}, Case{2.5F, 2}, Case{9.99F, 9}, Case{10, 10}, Case{0.5F, 0},
-                       Case{0.3F, 0}, Case{-4, 0}, Case{-1, 0}}) {
-    RandomGenerator random;
-    FixedClock clock({8, 0, 0, 0});
-    std::string expected;
-    for (std::size_t k = 0; k < c.syllables; ++k) expected += "ab";
-    EXPECT_EQ(make_word(table, c.n, random, clock), expected) << "n = " << c.n;
+  dir.write("espaces.dat", "ba\r\n  ");
+  try {
+    load_syllable_table(open((dir.path() / "espaces.dat").c_str(), O_RDONLY), "espaces.dat");
+    FAIL() << "no error";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, 62);
   }
 }
 
-TEST(PickSyllable, EverySlotBelowCountIsDrawnAndNoneFromCountOn) {
+TEST(SyllableTable, HoldsASyllableOnlyWhenALoadedSlotIsNotEmpty) {
   TempDirectory dir;
-  SyllableTable table = load(dir, ten_fields());
-  table.slots[10] = "never";
-  RandomGenerator random;
-  FixedClock clock;
-  std::array<int, 10> seen{};
-  // Walk the clock through many steps so the reseeds vary.
-  for (int step = 0; step < 3000; ++step) {
-    clock.set_time({step / 3600 % 24, step / 60 % 60, step % 60, (step * 7) % 100});
-    const int slot = pick_syllable(table, random, clock);
-    ASSERT_GE(slot, 0);
-    ASSERT_LT(slot, 10);
-    ++seen[slot];
-  }
-  for (int slot = 0; slot < 10; ++slot) EXPECT_GT(seen[slot], 0) << "slot " << slot;
-}
-
-TEST(PickSyllable, EmptyTableGivesSlotZero) {
-  SyllableTable table;
-  RandomGenerator random;
-  FixedClock clock({23, 59, 59, 99});
-  EXPECT_EQ(pick_syllable(table, random, clock), 0);
+  EXPECT_FALSE(holds_a_syllable(load(dir, "")));
+  EXPECT_FALSE(holds_a_syllable(load(dir, ",,\r\n")));
+  EXPECT_TRUE(holds_a_syllable(load(dir, ",,ba\r\n")));
+  // What a slot holds from count on was not loaded.
+  SyllableTable table = load(dir, ",\r\n");
+  table.slots[5] = "ba";
+  EXPECT_FALSE(holds_a_syllable(table));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "console/screen/cp437.h"
+#include "encoding/cp437.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,13 @@
 #pragma once
-// The syllable table and the word maker: words are syllables drawn at random,
-// each after a reseed from the clock, joined without separator.
+// The syllable table and its loaders: the fields of a syllable file read, in
+// their order, through the file slots' field reader, for the game, batch
+// mode and the syllable builder alike.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "files/text_files.h"
-#include "runtime/clock.h"
-#include "runtime/random.h"
 #include "runtime/single.h"
 
 namespace trombal {
@@ -30,11 +30,13 @@ void load_syllables(SyllableTable& table, FileSlots& files);
 // after is never read, so an endless input ends too.
 void load_syllables_until_full(SyllableTable& table, FileSlots& files);
 
-// The slot of one randomly drawn syllable, 0 to count - 1 (0 when empty).
-int pick_syllable(const SyllableTable& table, RandomGenerator& random, Clock& clock);
+// A new table of the fields of `fd`, a file open for reading that this
+// takes over and closes, read up to the table's last slot; `name` is the
+// file's name in the errors. Throws RunTimeError.
+std::unique_ptr<SyllableTable> load_syllable_table(int fd, std::string name);
 
-// A word of as many syllables as there are whole numbers i >= 0 with
-// i <= n - 1.
-std::string make_word(const SyllableTable& table, Single n, RandomGenerator& random, Clock& clock);
+// Whether one of the loaded slots holds a syllable that is not empty: a
+// table without one gives only empty words.
+bool holds_a_syllable(const SyllableTable& table);
 
 }  // namespace trombal
