@@ -71,12 +71,15 @@ class AlsaPacedDevice : public AlsaTest {
     std::ofstream(config_) << "pcm_type.paced { lib \"" << TROMBAL_PACED_PCM << "\" }\n"
                            << "pcm.!default { type paced; file \"" << played_.string() << "\" }\n";
   }
-  // What the device played, as 16-bit samples.
-  Frames played() const {
+  // The device played `first` whole, then `second` whole, and nothing else.
+  void expect_played_in_turn(const Frames& first, const Frames& second) const {
     const std::string bytes = trombal::testing::read_bytes(played_);
-    Frames frames(bytes.size() / 2);
-    std::memcpy(frames.data(), bytes.data(), frames.size() * 2);
-    return frames;
+    Frames heard(bytes.size() / 2);
+    std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+    Frames both = first;
+    both.insert(both.end(), second.begin(), second.end());
+    EXPECT_EQ(heard.size(), both.size());
+    EXPECT_TRUE(heard == both) << "the samples did not reach the device whole and in order";
   }
   int run(std::function<int()> body, std::chrono::seconds limit = 20s) {
     Child child(config_, [&](int) { return body(); });
@@ -112,11 +115,7 @@ TEST_F(AlsaPacedDevice, AWriteTakesEverySampleAtThePaceOfTheDeviceAndStopsAtItsL
   });
   if (status == kNoDevice) GTEST_SKIP() << "the paced device would not open";
   ASSERT_EQ(status, kDone) << describe(status);
-  Frames both = first;
-  both.insert(both.end(), second.begin(), second.end());
-  const Frames heard = played();
-  EXPECT_EQ(heard.size(), both.size());
-  EXPECT_TRUE(heard == both) << "the samples did not reach the device whole and in order";
+  expect_played_in_turn(first, second);
 }
 
 // Through the whole sound path: two words said in turn on a device that
@@ -136,11 +135,7 @@ TEST_F(AlsaPacedDevice, WordsSaidAreHeardWholeAtTheirOwnPace) {
   });
   if (status == kNoDevice) GTEST_SKIP() << "the paced device would not open";
   ASSERT_EQ(status, kDone) << describe(status);
-  Frames both = first;
-  both.insert(both.end(), second.begin(), second.end());
-  const Frames heard = played();
-  EXPECT_EQ(heard.size(), both.size());
-  EXPECT_TRUE(heard == both) << "the words did not reach the device whole and in order";
+  expect_played_in_turn(first, second);
 }
 
 #endif
