@@ -20,8 +20,9 @@
 #include <vector>
 
 #include "cli/seeded_draws.h"
+#include "files/bounded_text.h"
+#include "words/dictionaries.h"
 #include "words/matched_pseudowords.h"
-#include "words/word_lists.h"
 
 using namespace trombal::words;
 using Clock = std::chrono::steady_clock;
@@ -64,13 +65,14 @@ int main(int argc, char** argv) {
 
   // The loading, step by step, as the program does it.
   auto start = Clock::now();
-  const Lexicon lexicon(WordList::read(lexicon_path.empty() ? words_path : lexicon_path));
+  const WordMeasurer measurer(WordList::of_text(trombal::read_text_file(lexicon_path.empty() ? words_path : lexicon_path)));
   const double lexicon_seconds = seconds_since(start);
   start = Clock::now();
-  const std::vector<DictionaryWord> dictionary = read_word_list(words_path);
+  const std::vector<DictionaryWord> dictionary = dictionary_words(trombal::read_text_file(words_path));
   std::vector<std::string> spellings;
   for (const DictionaryWord& word : dictionary) spellings.push_back(word.spelling);
-  const SegmentInventory inventory(spellings, Hyphenator(patterns));
+  const std::string pattern_text = trombal::read_text_file(patterns);
+  const SegmentInventory inventory(spellings, Hyphenator(pattern_text));
   const double inventory_seconds = seconds_since(start);
 
   // References: spellings of the held-out half, drawn with the seed, each
@@ -95,11 +97,11 @@ int main(int argc, char** argv) {
     std::vector<std::jthread> workers;
     for (std::size_t t = 0; t < threads; ++t)
       workers.emplace_back([&] {
-        const Hyphenator hyphenator(patterns);
+        const Hyphenator hyphenator(pattern_text);
         for (std::size_t k; (k = next++) < held_out.size();) {
           trombal::cli::SeededDraws own(seed * 1000003 + k);
           const auto begun = Clock::now();
-          outcomes[k].match = match_pseudowords(held_out[k], lexicon, inventory, hyphenator, settings,
+          outcomes[k].match = match_pseudowords(held_out[k], measurer, inventory, hyphenator, settings,
                                                 [&](std::uint32_t bound) { return own.below(bound); });
           outcomes[k].seconds = seconds_since(begun);
           for (const MatchedPseudoword& p : outcomes[k].match.pseudowords)
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
       if (measured.size() < 200) measured.push_back(p.word());
   start = Clock::now();
   double sink = 0;
-  for (const std::string& word : measured) sink += lexicon.measure(word).old20;
+  for (const std::string& word : measured) sink += measurer.measure(word).old20;
   const double measure_seconds = measured.empty() ? 0 : seconds_since(start) / static_cast<double>(measured.size());
 
   std::size_t served = 0, items = 0, real = 0, letters_equal = 0, syllables_equal = 0, resyllabified = 0;
@@ -130,7 +132,7 @@ int main(int argc, char** argv) {
     for (const MatchedPseudoword& p : m.pseudowords) {
       ++items;
       const std::string word = p.word();
-      if (lexicon.list().contains(word)) ++real;
+      if (measurer.list().contains(word)) ++real;
       if (word.size() == m.folded.size()) ++letters_equal;
       if (p.syllables.size() == m.syllables.size()) ++syllables_equal;
       bits_gap += std::abs(p.measures.bits_per_letter - m.measures.bits_per_letter);
@@ -155,7 +157,7 @@ int main(int argc, char** argv) {
   std::printf("segments kept         %.3f of the non-empty segments\n", 1.0 - changed / std::max(segments_total, 1.0));
   std::printf("mean |ecart_bits|     %.3f bits per letter\n", bits_gap / n);
   std::printf("mean |ecart_old20|    %.3f\n", old20_gap / n);
-  if (!lexicon_path.empty()) std::printf("measured against      %s (%zu words)\n", lexicon_path.c_str(), lexicon.list().size());
+  if (!lexicon_path.empty()) std::printf("measured against      %s (%zu words)\n", lexicon_path.c_str(), measurer.list().size());
   std::printf("loading               list and measures %.3f s, segment inventory %.3f s (%zu words cut)\n",
               lexicon_seconds, inventory_seconds, inventory.words());
   std::printf("matching              %.2f s in all; per reference median %.3f s, max %.3f s\n", matching_seconds,

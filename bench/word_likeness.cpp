@@ -40,7 +40,8 @@
 #include "piece_letters.h"
 #include "slot_sharing.h"
 #include "word_drawing.h"
-#include "words/word_lists.h"
+#include "files/bounded_text.h"
+#include "words/dictionaries.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ int main(int argc, char** argv) {
   if (optind == argc) usage();
 
   try {
-    const std::vector<trombal::words::DictionaryWord> words = trombal::words::read_word_list(word_list);
+    const std::vector<trombal::words::DictionaryWord> words = trombal::words::dictionary_words(trombal::read_text_file(word_list));
     const std::vector<std::string> held_out = trombal::words::words_of_half(words, true);
     if (held_out.empty()) throw std::runtime_error(word_list + ": no word of letters alone");
     // Whether a held-out word is written with an accent in the list, for

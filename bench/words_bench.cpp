@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "files/bounded_text.h"
+#include "words/ascii_fold.h"
 #include "words/letter_model.h"
 #include "words/neighbours.h"
 #include "words/word_list.h"
@@ -33,7 +35,7 @@ double ms_since(Clock::time_point start) {
 Neighbourhood by_every_pair(const WordList& list, const std::string& query) {
   std::vector<int> distances;
   Neighbourhood result;
-  for (const std::string& word : list.words()) {
+  for (const std::string_view word : list.words()) {
     if (word == query) continue;
     const int d = levenshtein(query, word);
     if (d == 1) ++result.at_distance_one;
@@ -63,25 +65,25 @@ int main(int argc, char** argv) {
   std::vector<double> reads, tries, models, wholes;
   for (int run = 0; run < 5; ++run) {
     const auto start = Clock::now();
-    WordList list = WordList::read(list_path);
+    WordList list = WordList::of_text(trombal::read_text_file(list_path));
     reads.push_back(ms_since(start));
     const auto tries_start = Clock::now();
     const NeighbourSearch search(list);
     search.count_at_distance_one("a");  // the tries are built at the first search
     tries.push_back(ms_since(tries_start));
     const auto model_start = Clock::now();
-    const LetterModel model(std::vector<std::string_view>(list.words().begin(), list.words().end()));
+    const LetterModel model(list.words());
     models.push_back(ms_since(model_start));
     const auto whole_start = Clock::now();
-    const Lexicon lexicon(WordList::read(list_path));
-    lexicon.measure("a");  // everything built
+    const WordMeasurer measurer(WordList::of_text(trombal::read_text_file(list_path)));
+    measurer.measure("a");  // everything built
     wholes.push_back(ms_since(whole_start));
   }
   auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
   };
-  const WordList list = WordList::read(list_path);
+  const WordList list = WordList::of_text(trombal::read_text_file(list_path));
   std::printf("list %s: %zu words after folding\n", list_path.c_str(), list.size());
   std::printf("load, median of 5: read, fold and hash set %.1f ms; tries %.1f ms, letter model %.1f ms (both at first use);"
               " all of it and one word measured %.1f ms\n",
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
   if (!queries_path.empty()) {
     std::ifstream in(queries_path);
     for (std::string line; std::getline(in, line) && queries.size() < count;)
-      if (auto folded = fold_word(line)) queries.push_back(*folded);
+      if (auto folded = fold_plain_capitals(line)) queries.push_back(*folded);
   }
   if (queries.empty()) {
     std::fprintf(stderr, "words_bench: no queries (--queries FILE)\n");

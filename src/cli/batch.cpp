@@ -17,7 +17,7 @@
 #include "cli/syllable_file.h"
 #include "cli/table_writer.h"
 #include "cli/word_batch.h"
-#include "cli/word_list_files.h"
+#include "cli/language_lists.h"
 
 namespace trombal::cli {
 namespace {
@@ -49,21 +49,12 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   if (options.filters.no_real_words || measured) real_words = read_word_list(options.word_list);
   std::optional<words::RudeWords> rude_words;
   if (options.filters.clean) rude_words = read_rude_words();
-  std::optional<words::Lexicon> lexicon;
-  if (measured) lexicon.emplace(std::move(*real_words));
+  std::optional<words::WordMeasurer> measurer;
+  if (measured) measurer.emplace(std::move(*real_words));
 
-  // The list's words again in a set built for the millions of lookups of
-  // --no-real-words.
-  std::optional<TextSet> real_set;
-  if (options.filters.no_real_words) {
-    const words::WordList& list = lexicon ? lexicon->list() : *real_words;
-    real_set.emplace(list.size());
-    real_set->insert_all(list.words());
-  }
-
-  WordLists lists;
-  lists.lexicon = lexicon ? &*lexicon : nullptr;
-  lists.real_words = real_set ? &*real_set : nullptr;
+  ChoiceLists lists;
+  lists.measurer = measurer ? &*measurer : nullptr;
+  if (options.filters.no_real_words) lists.real_words = &(measurer ? measurer->list() : *real_words).set();
   lists.rude_words = rude_words ? &*rude_words : nullptr;
 
   const SlotForms forms(table);

@@ -108,11 +108,11 @@ constexpr std::uint64_t most_words_set_ready = std::uint64_t{1} << 26;
 // most_words_set_ready): a set that grows moves every word it holds each
 // time, which costs more than the search itself once the set is past the
 // processor's caches. Under a memory limit, the room the limit leaves.
-TextSet kept_words_set(std::uint64_t count, std::uint32_t slot_count, SyllableRange range) {
+words::TextSet kept_words_set(std::uint64_t count, std::uint32_t slot_count, SyllableRange range) {
   auto room = static_cast<std::size_t>(std::min({count, most_words_made(slot_count, range), most_words_set_ready}));
   for (;; room /= 2) {
     try {
-      return TextSet(room);
+      return words::TextSet(room);
     } catch (const std::bad_alloc&) {
       if (room == 0) throw;
     } catch (const std::length_error&) {
@@ -127,7 +127,7 @@ TextSet kept_words_set(std::uint64_t count, std::uint32_t slot_count, SyllableRa
 class ChosenWordSearch {
  public:
   ChosenWordSearch(const SyllableChoices& shown, const SlotForms& forms, const Options& options,
-                   const WordLists& lists, SeededDraws& draws, bool needs_folded)
+                   const ChoiceLists& lists, SeededDraws& draws, bool needs_folded)
       : shown_(shown),
         forms_(forms),
         options_(options),
@@ -135,7 +135,7 @@ class ChosenWordSearch {
         lists_(lists),
         draws_(draws),
         needs_folded_(needs_folded),
-        seen_(filters_.unique ? kept_words_set(options.count, shown.size(), options.syllables) : TextSet(0)),
+        seen_(filters_.unique ? kept_words_set(options.count, shown.size(), options.syllables) : words::TextSet(0)),
         most_draws_(saturating_product(options.count, draws_per_word_limit) + fruitless_draws_limit) {
     for (std::size_t i = 0; i < drawn_ahead; ++i)
       ahead_.emplace_back(shown.room_for(most_syllables), forms.folded.room_for(most_syllables));
@@ -186,13 +186,13 @@ class ChosenWordSearch {
       if (needs_folded_) {
         next.folded.fill(forms_.folded, next.draw);
         if (filters_.no_real_words) {
-          next.folded_hash = TextSet::hash(next.folded.view());
+          next.folded_hash = words::TextSet::hash(next.folded.view());
           lists_.real_words->prefetch(next.folded_hash);
         }
       }
       if (filters_.unique) {
         next.key.fill(shown_, next.draw);
-        next.key_hash = TextSet::hash(next.key.view());
+        next.key_hash = words::TextSet::hash(next.key.view());
         seen_.prefetch(next.key_hash);
       }
     }
@@ -213,10 +213,10 @@ class ChosenWordSearch {
   const SlotForms& forms_;
   const Options& options_;
   const WordFilters& filters_;
-  const WordLists& lists_;
+  const ChoiceLists& lists_;
   SeededDraws& draws_;
   const bool needs_folded_;
-  TextSet seen_;  // the words kept so far, as shown without separator
+  words::TextSet seen_;  // the words kept so far, as shown without separator
   const std::uint64_t most_draws_;
   std::vector<Candidate> ahead_;
 };
@@ -282,9 +282,9 @@ class PlainLines {
 // are worked out side by side.
 class TableRows {
  public:
-  TableRows(TableFormat format, bool with_ipa, const words::Lexicon& lexicon, const SyllableChoices& shown,
+  TableRows(TableFormat format, bool with_ipa, const words::WordMeasurer& measurer, const SyllableChoices& shown,
             std::string_view separator, WordOutput& output)
-      : table_(format, columns(with_ipa)), lexicon_(lexicon), shown_(shown), separator_(separator), output_(output) {
+      : table_(format, columns(with_ipa)), measurer_(measurer), shown_(shown), separator_(separator), output_(output) {
     std::string header;
     table_.header(header);
     output_.append(header);
@@ -304,7 +304,7 @@ class TableRows {
   // Measures the rows waiting and writes them.
   void write_waiting() {
     if (waiting_.empty()) return;
-    const std::vector<std::optional<words::WordMeasures>> measures = lexicon_.measure_all(waiting_folded_);
+    const std::vector<std::optional<words::WordMeasures>> measures = measurer_.measure_all(waiting_folded_);
     std::string cells;
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
       const Waiting& waiting = waiting_[i];
@@ -339,7 +339,7 @@ class TableRows {
   }
 
   const TableWriter<WordRow> table_;
-  const words::Lexicon& lexicon_;
+  const words::WordMeasurer& measurer_;
   const SyllableChoices& shown_;
   std::string_view separator_;
   WordOutput& output_;
@@ -356,7 +356,7 @@ std::optional<TableFormat> table_format(OutputFormat format) {
 }  // namespace
 
 std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& forms,
-                                 const Options& options, const WordLists& lists, SeededDraws& draws,
+                                 const Options& options, const ChoiceLists& lists, SeededDraws& draws,
                                  WordOutput& output, const KeptWordUses& uses) {
   const std::optional<TableFormat> format = table_format(options.format);
   const bool needs_folded = options.filters.no_real_words || options.filters.clean || format;
@@ -366,7 +366,7 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
     ChosenWordSearch search(shown, forms, options, lists, draws, needs_folded);
     return search.run([&](const Candidate& word) { lines.write(word.draw, teller.tell(word.draw)); });
   }
-  TableRows rows(*format, static_cast<bool>(uses.ipa), *lists.lexicon, shown, options.separator, output);
+  TableRows rows(*format, static_cast<bool>(uses.ipa), *lists.measurer, shown, options.separator, output);
   ChosenWordSearch search(shown, forms, options, lists, draws, needs_folded);
   const std::uint64_t kept = search.run([&](const Candidate& word) { rows.add(word, teller.tell(word.draw)); });
   rows.write_waiting();

@@ -11,7 +11,6 @@
 #include "cli/options.h"
 #include "cli/seeded_draws.h"
 #include "cli/syllable_choices.h"
-#include "cli/text_set.h"
 #include "cli/word_output.h"
 #include "syllables/syllable_table.h"
 #include "words/rude_words.h"
@@ -32,10 +31,10 @@ struct SlotForms {
 
 // The lists the choice is made against; each may be absent when nothing
 // asks for it.
-struct WordLists {
-  const TextSet* real_words = nullptr;           // --no-real-words: the word list's words
-  const words::RudeWords* rude_words = nullptr;  // --clean
-  const words::Lexicon* lexicon = nullptr;       // the measures of a table
+struct ChoiceLists {
+  const words::TextSet* real_words = nullptr;     // --no-real-words: the word list's words
+  const words::RudeWords* rude_words = nullptr;   // --clean
+  const words::WordMeasurer* measurer = nullptr;  // the measures of a table
 };
 
 // The search ends when this many draws in a row keep no word (far beyond
@@ -49,9 +48,9 @@ inline constexpr std::uint64_t draws_per_word_limit = 1000;
 // options.format, and returns how many it wrote (fewer when the search
 // ended first). `shown` holds the slots as written out. `lists` holds what
 // the options need: real_words for --no-real-words, rude_words for --clean,
-// lexicon for a table.
+// measurer for a table.
 std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& forms,
-                                 const Options& options, const WordLists& lists, SeededDraws& draws,
+                                 const Options& options, const ChoiceLists& lists, SeededDraws& draws,
                                  WordOutput& output, const KeptWordUses& uses = {});
 
 }  // namespace trombal::cli

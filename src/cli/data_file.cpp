@@ -1,9 +1,5 @@
 #include "cli/data_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,67 +11,75 @@
 #include "runtime/run_time_error.h"
 
 namespace trombal::cli {
+namespace {
+
+// The reason, in French, for what a reading found.
+std::string reason(const FileError& error) {
+  switch (error.fault()) {
+    case FileFault::cannot_open:
+    case FileFault::folder: return std::strerror(error.error_number());
+    case FileFault::not_regular: return "ce n'est pas un fichier ordinaire";
+    case FileFault::cannot_read: return "impossible de le lire";
+    case FileFault::too_large: return "le fichier dépasse 256 Mo";
+    case FileFault::long_line: return "une ligne dépasse 1 Mo";
+  }
+  return "impossible de le lire";
+}
+
+}  // namespace
 
 std::string unreadable_message(const DataFileKind& kind, std::string_view shown, int err) {
   return "impossible de lire " + std::string(kind.article) + std::string(kind.noun) + " " +
          in_quotes(shown) + " : " + std::strerror(err);
 }
 
-int open_data_file(const std::string& given, const DataFileKind& kind, std::string& shown,
-                   bool regular_only) {
-  // Without waiting for a writer: a FIFO is refused, or read as usual once
-  // open, but the open itself never hangs.
-  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-  const auto unreadable = [&](std::string_view name, int err) {
-    return CommandFailure{1, unreadable_message(kind, name, err)};
+std::string refusal_message(const DataFileKind& kind, std::string_view shown, const FileError& error) {
+  return "impossible de lire " + std::string(kind.article) + std::string(kind.noun) + " " + in_quotes(shown) +
+         " : " + reason(error);
+}
+
+HostFile open_data_file(const std::string& given, const DataFileKind& kind, std::string& shown,
+                        bool regular_only) {
+  const auto opened = [&](const std::string& path) {
+    try {
+      return open_for_reading(path, regular_only);
+    } catch (const FileError& error) {
+      throw CommandFailure{1, refusal_message(kind, path, error)};
+    }
   };
-  int fd;
   if (!given.empty()) {
     shown = given;
-    fd = open(given.c_str(), flags);
-    if (fd < 0) throw unreadable(shown, errno);
-  } else {
-    std::string local;
+    return opened(given);
+  }
+  std::string local;
+  try {
+    local = host_path(parse_name(kind.name));
+  } catch (const RunTimeError& error) {
+    throw CommandFailure{1, "impossible de lire " + std::string(kind.name) + " : " +
+                                std::string(error_message(error.number))};
+  }
+  shown = local;
+  try {
+    return open_for_reading(local, regular_only);
+  } catch (const FileError& error) {
+    if (error.fault() != FileFault::cannot_open || error.error_number() != ENOENT)
+      throw CommandFailure{1, refusal_message(kind, local, error)};
+  }
+  const std::filesystem::path installed_data = own_installed_data_folder();
+  if (!installed_data.empty()) {
+    const std::string installed = (installed_data / kind.name).string();
     try {
-      local = host_path(parse_name(kind.name));
-    } catch (const RunTimeError& error) {
-      throw CommandFailure{1, "impossible de lire " + std::string(kind.name) + " : " +
-                                  std::string(error_message(error.number))};
+      HostFile file = open_for_reading(installed, regular_only);
+      shown = installed;
+      return file;
+    } catch (const FileError& error) {
+      if (error.fault() != FileFault::cannot_open || error.error_number() != ENOENT)
+        throw CommandFailure{1, refusal_message(kind, installed, error)};
     }
-    shown = local;
-    fd = open(local.c_str(), flags);
-    if (fd < 0 && errno == ENOENT) {
-      const std::filesystem::path installed_data = own_installed_data_folder();
-      if (!installed_data.empty()) {
-        const std::string installed = (installed_data / kind.name).string();
-        fd = open(installed.c_str(), flags);
-        if (fd < 0 && errno != ENOENT) throw unreadable(installed, errno);
-        if (fd >= 0) shown = installed;
-      }
-      if (fd < 0)
-        throw CommandFailure{1, std::string(kind.noun) + " " + std::string(kind.name) +
-                                    " introuvable dans le dossier courant" +
-                                    (installed_data.empty() ? "" : " ni dans " + installed_data.string())};
-    }
-    if (fd < 0) throw unreadable(shown, errno);
   }
-  struct stat info;
-  if (fstat(fd, &info) != 0) {
-    const int err = errno;
-    close(fd);
-    throw unreadable(shown, err);
-  }
-  if (S_ISDIR(info.st_mode)) {
-    close(fd);
-    throw unreadable(shown, EISDIR);
-  }
-  if (regular_only && !S_ISREG(info.st_mode)) {
-    close(fd);
-    throw CommandFailure{1, "impossible de lire " + std::string(kind.article) + std::string(kind.noun) +
-                                " " + in_quotes(shown) + " : ce n'est pas un fichier ordinaire"};
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
+  throw CommandFailure{1, std::string(kind.noun) + " " + std::string(kind.name) +
+                              " introuvable dans le dossier courant" +
+                              (installed_data.empty() ? "" : " ni dans " + installed_data.string())};
 }
 
 }  // namespace trombal::cli

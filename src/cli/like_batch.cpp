@@ -20,8 +20,9 @@
 #include "cli/spoken_words.h"
 #include "cli/table_writer.h"
 #include "cli/word_columns.h"
-#include "cli/word_list_files.h"
+#include "cli/language_lists.h"
 #include "cli/word_output.h"
+#include "files/bounded_text.h"
 #include "words/matched_pseudowords.h"
 #include "words/side_by_side.h"
 
@@ -71,22 +72,24 @@ void warn(std::string_view message, bool utf8) {
 
 constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
 
-// The patterns, loaded once and shared by every reference's matching (a
-// loaded Hyphenator is only read). They must be a regular file that can be
-// read before libhyphen takes them (a FIFO would keep it waiting); the
-// default's message names the package that installs it.
+// The patterns, read once and loaded once, shared by every reference's
+// matching (a loaded Hyphenator is only read). They must be a regular file
+// (a FIFO would keep the reading waiting); the default's message names the
+// package that installs it. A file that opens but cannot be read within
+// bounds, or that libhyphen refuses, does not load.
 Hyphenator load_patterns(const Options& options) {
   const std::string path = options.patterns.empty() ? default_patterns : options.patterns;
+  HostFile file;
   try {
     std::string shown;
-    close(open_data_file(path, patterns_kind, shown, true));
+    file = open_data_file(path, patterns_kind, shown, true);
   } catch (CommandFailure& failure) {
     if (options.patterns.empty()) failure.message += " (ils viennent du paquet " + std::string(patterns_package) + ")";
     throw;
   }
   try {
-    return Hyphenator(path);
-  } catch (const std::runtime_error&) {
+    return Hyphenator(read_bounded_text(file));
+  } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
     throw CommandFailure{1, "les motifs de césure " + in_quotes(path) + " ne se chargent pas"};
   }
 }
@@ -96,7 +99,7 @@ Hyphenator load_patterns(const Options& options) {
 // the same reading its spellings, which keep the accents that the patterns
 // need, cut into the segments that its words show.
 struct MatchingLists {
-  std::unique_ptr<Lexicon> lexicon;
+  std::unique_ptr<WordMeasurer> measurer;
   std::unique_ptr<SegmentInventory> inventory;
 };
 
@@ -105,7 +108,7 @@ MatchingLists read_matching_lists(const Options& options, const Hyphenator& hyph
   WordList list = cli::read_word_list(options.word_list, &spellings);
   MatchingLists lists;
   lists.inventory = std::make_unique<SegmentInventory>(spellings, hyphenator);
-  lists.lexicon = std::make_unique<Lexicon>(std::move(list));
+  lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
   return lists;
 }
 
@@ -212,7 +215,7 @@ MatchSettings settings_of(const Options& options) {
 MatchResult match_reference(std::string_view text, std::size_t number, std::uint64_t seed, const MatchingLists& lists,
                             const Hyphenator& hyphenator, const MatchSettings& settings) {
   SeededDraws draws(mixed(seed ^ mixed(number)));
-  return match_pseudowords(text, *lists.lexicon, *lists.inventory, hyphenator, settings,
+  return match_pseudowords(text, *lists.measurer, *lists.inventory, hyphenator, settings,
                            [&](std::uint32_t bound) { return draws.below(bound); });
 }
 

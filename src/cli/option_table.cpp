@@ -7,8 +7,7 @@
 
 #include "cli/failure.h"
 #include "cli/option_values.h"
-#include "words/segments.h"
-#include "words/word_list.h"
+#include "words/ascii_fold.h"
 
 namespace trombal::cli {
 namespace {
@@ -123,7 +122,7 @@ Refusal take_word_list(const GivenOption& given, Options& options) {
 
 Refusal take_like(const GivenOption& given, Options& options) {
   if (given.value.empty()) return refused("mot de référence vide : --like attend un mot");
-  if (!words::fold_word(words::lowered_spelling(given.value)))
+  if (!words::fold_any_case(given.value))
     return refused("mot de référence incorrect " + in_quotes(given.value) +
                    " : des lettres seulement sont attendues");
   options.like.emplace_back(given.value);

@@ -8,8 +8,7 @@
 #include "cli/data_file.h"
 #include "cli/failure.h"
 #include "words/matched_pseudowords.h"
-#include "words/segments.h"
-#include "words/word_list.h"
+#include "words/ascii_fold.h"
 
 namespace trombal::cli {
 namespace {
@@ -21,7 +20,7 @@ std::string line_problem(const std::string& line, std::size_t length) {
   if (length > longest_reference_line || length > words::longest_reference * 4)
     return "mot trop long (" + std::to_string(length) + " octets) : " + std::to_string(words::longest_reference) +
            " lettres au plus";
-  if (!words::fold_word(words::lowered_spelling(line))) return "ce n'est pas un mot : des lettres seulement sont attendues";
+  if (!words::fold_any_case(line)) return "ce n'est pas un mot : des lettres seulement sont attendues";
   return {};
 }
 
@@ -36,7 +35,7 @@ std::string shown(const std::string& line) {
 
 void read_file(const std::string& file, std::vector<ReferenceWord>& references) {
   std::string shown_name;
-  const int fd = open_data_file(file, references_kind, shown_name, true);
+  const HostFile opened = open_data_file(file, references_kind, shown_name, true);
   std::string line;
   std::size_t length = 0;  // of the whole line, kept part or not
   std::size_t number = 1;
@@ -62,13 +61,9 @@ void read_file(const std::string& file, std::vector<ReferenceWord>& references) 
   };
   char buffer[1 << 16];
   for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+    const ssize_t got = read(opened.fd(), buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int err = errno;
-      close(fd);
-      throw CommandFailure{1, unreadable_message(references_kind, file, err)};
-    }
+    if (got < 0) throw CommandFailure{1, unreadable_message(references_kind, file, errno)};
     if (got == 0) break;
     for (ssize_t k = 0; k < got; ++k) {
       if (buffer[k] == '\n') {
@@ -78,7 +73,6 @@ void read_file(const std::string& file, std::vector<ReferenceWord>& references) 
       if (length++ < longest_reference_line) line += buffer[k];
     }
   }
-  close(fd);
   if (length > 0) end_line();
 }
 

@@ -55,10 +55,10 @@ std::optional<std::string> line_end_warning(int fd, std::string_view shown) {
 SyllableFile read_file(const std::string& file, bool regular_only,
                        const std::function<void(std::string_view)>& warn) {
   SyllableFile read;
-  const int fd = open_data_file(file, syllable_file_kind, read.shown, regular_only);
-  if (const auto warning = line_end_warning(fd, read.shown)) warn(*warning);
+  HostFile opened = open_data_file(file, syllable_file_kind, read.shown, regular_only);
+  if (const auto warning = line_end_warning(opened.fd(), read.shown)) warn(*warning);
   try {
-    read.table = load_syllable_table(fd, read.shown);
+    read.table = load_syllable_table(opened.release(), read.shown);
   } catch (const RunTimeError& error) {
     throw load_failure(read.shown, error.number);
   }
@@ -80,14 +80,13 @@ void check_game_syllable_file(const std::string& file, const std::function<void(
     return;
   }
   std::string shown;
-  int fd;
+  HostFile opened;
   try {
-    fd = open_data_file(file, syllable_file_kind, shown);
+    opened = open_data_file(file, syllable_file_kind, shown);
   } catch (const CommandFailure&) {
     return;
   }
-  if (const auto warning = line_end_warning(fd, shown)) warn(*warning);
-  close(fd);
+  if (const auto warning = line_end_warning(opened.fd(), shown)) warn(*warning);
 }
 
 std::string for_shell(std::string_view text) {

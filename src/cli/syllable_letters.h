@@ -1,7 +1,7 @@
 #pragma once
 // What the word list and the rude words are matched against: the letters of
-// a syllable (code page 437, as the table holds it) folded as the word list
-// folds its words.
+// a syllable (code page 437, as the table holds it) folded character by
+// character as a reference word is (words::fold_any_case).
 
 #include <string>
 #include <string_view>

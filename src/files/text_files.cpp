@@ -11,8 +11,8 @@
 
 #include "files/file_names.h"
 #include "files/host_errors.h"
+#include "files/host_file.h"
 #include "runtime/run_time_error.h"
-#include "runtime/stop_signal.h"
 
 namespace trombal {
 namespace {
@@ -39,17 +39,6 @@ bool directory_missing(const std::string& path) {
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   struct stat info;
   return stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
-}
-
-// Opens with O_NONBLOCK so that a FIFO cannot hang the opening, then reads
-// and writes block as usual. An opening that hangs all the same (a hung
-// network mount) is given up for a stop signal.
-int open_host(const std::string& path, int flags, mode_t permissions = 0) {
-  int fd;
-  while ((fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions)) < 0 && errno == EINTR)
-    stop_if_signalled();
-  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
 }
 
 // `installed_copy`, when not empty, is read instead of a missing `path`; if

@@ -1,5 +1,6 @@
 #include "words/ascii_fold.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -41,7 +42,7 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) 
 
 }  // namespace
 
-std::optional<std::string> fold_to_ascii(std::string_view utf8) {
+std::optional<std::string> fold_lower_case(std::string_view utf8) {
   std::string out;
   for (std::size_t at = 0; at < utf8.size();) {
     const std::optional<char32_t> c = next_code_point(utf8, at);
@@ -58,6 +59,37 @@ std::optional<std::string> fold_to_ascii(std::string_view utf8) {
   }
   if (out.empty()) return std::nullopt;
   return out;
+}
+
+std::optional<std::string> fold_plain_capitals(std::string_view utf8) {
+  // Most words are plain ASCII letters: lowered at once.
+  if (!utf8.empty() && std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; })) {
+    std::string folded(utf8);
+    for (char& c : folded) c = static_cast<char>(c | 0x20);
+    return folded;
+  }
+  std::string lowered(utf8);
+  for (char& c : lowered)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return fold_lower_case(lowered);
+}
+
+std::optional<std::string> fold_any_case(std::string_view utf8) { return fold_lower_case(lowered_spelling(utf8)); }
+
+std::string lowered_spelling(std::string_view utf8) {
+  std::string lower(utf8);
+  for (std::size_t k = 0; k < lower.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(lower[k]);
+    const auto next = k + 1 < lower.size() ? static_cast<unsigned char>(lower[k + 1]) : 0;
+    if (byte >= 'A' && byte <= 'Z') {
+      lower[k] = static_cast<char>(byte - 'A' + 'a');
+    } else if (byte == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {  // U+00C0-U+00DE but ×
+      lower[++k] = static_cast<char>(next + 0x20);
+    } else if (byte == 0xC5 && next == 0x92) {  // Œ U+0152
+      lower[++k] = static_cast<char>(0x93);
+    }
+  }
+  return lower;
 }
 
 }  // namespace trombal::words

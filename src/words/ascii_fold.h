@@ -1,6 +1,7 @@
 #pragma once
-// Folding dictionary words to the plain lower-case ASCII letters of a
-// syllable file: accents dropped, ligatures spelled out.
+// Folding words to the plain lower-case ASCII letters of a syllable file:
+// accents dropped, ligatures spelled out. Three folds, which differ in the
+// capitals they take.
 
 #include <optional>
 #include <string>
@@ -13,6 +14,19 @@ namespace trombal::words {
 // when the word holds anything else (a capital, as proper names have; a
 // hyphen, an apostrophe, a digit, another script) or is empty, so that only
 // plain common words are taken.
-std::optional<std::string> fold_to_ascii(std::string_view utf8);
+std::optional<std::string> fold_lower_case(std::string_view utf8);
+
+// As fold_lower_case, the capitals A-Z lowered first: the word list's fold,
+// which keeps "Paris" and leaves out "École".
+std::optional<std::string> fold_plain_capitals(std::string_view utf8);
+
+// As fold_lower_case, every capital that lowered_spelling knows lowered
+// first: the fold of a reference word, given in any letter case.
+std::optional<std::string> fold_any_case(std::string_view utf8);
+
+// The word in lower case: A-Z, the capitals of Latin-1 (À to Þ) and Œ
+// lowered, everything else as it is, so that "Été" is cut and folded as
+// "été".
+std::string lowered_spelling(std::string_view utf8);
 
 }  // namespace trombal::words

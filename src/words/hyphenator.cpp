@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "words/text_file.h"
+#include "words/text_lines.h"
 
 namespace trombal::words {
 
@@ -33,22 +33,16 @@ bool holds_a_pattern(const std::vector<std::string_view>& lines) {
 
 }  // namespace
 
-Hyphenator::Hyphenator(const std::string& pattern_path) {
-  const std::string failure = pattern_path + ": cannot load the hyphenation patterns: ";
-  // Read once within bounds, then given to libhyphen from memory, so that
-  // what it loads is what was checked.
-  std::string text;
-  try {
-    text = read_text_file(pattern_path);
-    if (!holds_a_pattern(lines_of(text))) throw std::runtime_error(failure + "no pattern in it");
-  } catch (const TextFileError& error) {
-    throw std::runtime_error(failure + error.what());
-  }
-  FILE* memory = fmemopen(text.data(), text.size(), "r");
-  if (memory == nullptr) throw std::runtime_error(failure + "out of memory");
+Hyphenator::Hyphenator(std::string_view patterns) {
+  if (!holds_a_pattern(lines_of(patterns))) throw std::runtime_error("no pattern in it");
+  // libhyphen reads a FILE: the text is handed over as one, from memory. An
+  // empty text has no pattern, so the size is never 0, which fmemopen
+  // refuses.
+  FILE* memory = fmemopen(const_cast<char*>(patterns.data()), patterns.size(), "r");
+  if (memory == nullptr) throw std::runtime_error("out of memory");
   patterns_ = hnj_hyphen_load_file(memory);
   std::fclose(memory);
-  if (patterns_ == nullptr) throw std::runtime_error(failure + "libhyphen refused them");
+  if (patterns_ == nullptr) throw std::runtime_error("libhyphen refused them");
 }
 
 Hyphenator::~Hyphenator() { hnj_hyphen_free(patterns_); }

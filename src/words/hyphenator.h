@@ -1,6 +1,6 @@
 #pragma once
-// Cutting words at their hyphenation points with libhyphen and a pattern
-// file of the hyphen-* packages (/usr/share/hyphen/hyph_fr.dic).
+// Cutting words at their hyphenation points with libhyphen and the text of
+// a pattern file of the hyphen-* packages (/usr/share/hyphen/hyph_fr.dic).
 
 #include <string>
 #include <string_view>
@@ -12,9 +12,10 @@ namespace trombal::words {
 
 class Hyphenator {
  public:
-  // Loads the patterns; throws std::runtime_error when they cannot be read
-  // within the bounds of read_text_file (text_file.h) or hold no pattern.
-  explicit Hyphenator(const std::string& pattern_path);
+  // Loads the patterns from the text of their file; throws
+  // std::runtime_error, its what() the reason in English, when it holds no
+  // pattern or libhyphen refuses it.
+  explicit Hyphenator(std::string_view patterns);
   ~Hyphenator();
   Hyphenator(const Hyphenator&) = delete;
   Hyphenator& operator=(const Hyphenator&) = delete;

@@ -95,12 +95,13 @@ std::vector<Entry> sorted_entries(const std::vector<Spelling>& spellings) {
 
 }  // namespace
 
-LetterTrie::LetterTrie(const std::vector<std::string>& words, bool reversed) {
+LetterTrie::LetterTrie(const WordList& list, bool reversed) {
   std::vector<Spelling> spellings;
   std::vector<std::uint32_t> indexes;
-  for (std::uint32_t k = 0; k < words.size(); ++k) {
-    if (!holds(words[k])) continue;
-    spellings.push_back({words[k], reversed});
+  for (std::uint32_t k = 0; k < list.size(); ++k) {
+    const std::string_view word = list.word(k);
+    if (!holds(word)) continue;
+    spellings.push_back({word, reversed});
     indexes.push_back(k);
   }
   const std::vector<Entry> entries = sorted_entries(spellings);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/word_list.h"
+
 namespace trombal::words {
 
 // What a walk gathers: the words (by index in the list) at exactly one
@@ -45,9 +47,9 @@ class LetterTrie {
   // longest_word of them. The caller measures the others itself.
   static bool holds(std::string_view word);
 
-  // The words that it holds (their indexes are those of the vector), each
-  // read backwards when reversed.
-  LetterTrie(const std::vector<std::string>& words, bool reversed);
+  // The words of the list that it holds (their indexes are the list's),
+  // each read backwards when reversed.
+  LetterTrie(const WordList& list, bool reversed);
 
   // Adds to found the words within bounds of query (read in the trie's own
   // direction) at found.distance; stops once found is full.

@@ -67,13 +67,12 @@ std::vector<std::string> built_syllables(const SegmentInventory& inventory, cons
 // The reference folded and cut into its segments; the reason, in French,
 // when it cannot be.
 std::optional<std::string> read_reference(std::string_view spelling, const Hyphenator& hyphenator, Reference& reference) {
-  const std::string lower = lowered_spelling(spelling);
-  const auto folded = fold_to_ascii(lower);
+  const auto folded = fold_any_case(spelling);
   if (!folded) return "ce n'est pas un mot : des lettres seulement sont attendues";
   reference.folded = *folded;
   if (folded->size() > longest_reference)
     return "mot trop long : " + std::to_string(longest_reference) + " lettres au plus";
-  auto segmented = segment_word(hyphenator, lower);
+  auto segmented = segment_word(hyphenator, lowered_spelling(spelling));
   if (!segmented) return "les motifs de césure le coupent au milieu d'une lettre";
   reference.segmented = std::move(*segmented);
   return std::nullopt;
@@ -101,11 +100,11 @@ void find_slots(const SegmentInventory& inventory, Reference& reference) {
 // segment before it (and before the next one, when that one is kept).
 class CandidateDraws {
  public:
-  CandidateDraws(const Reference& reference, std::size_t changes, const Lexicon& lexicon,
+  CandidateDraws(const Reference& reference, std::size_t changes, const WordMeasurer& measurer,
                  const SegmentInventory& inventory, const Hyphenator& hyphenator, const DrawBelow& below)
       : reference_(reference),
         changes_(changes),
-        lexicon_(lexicon),
+        measurer_(measurer),
         inventory_(inventory),
         hyphenator_(hyphenator),
         below_(below),
@@ -120,13 +119,13 @@ class CandidateDraws {
     if (!fill_changed_slots() || !pairs_seen()) return std::nullopt;
     std::string word;
     for (std::size_t p = 1; p + 1 < chain_.size(); ++p) word += inventory_.text(chain_[p]);
-    if (word == reference_.folded || lexicon_.list().contains(word) || !seen_.insert(word).second)
+    if (word == reference_.folded || measurer_.list().contains(word) || !seen_.insert(word).second)
       return std::nullopt;
     // The patterns must cut the pseudoword where it was built, so that its
     // syllables are the reference's by the same measure.
     if (hyphenator_.cut(word) != built_syllables(inventory_, chain_, reference_)) return std::nullopt;
     Candidate candidate{chain_, std::move(word), {}, 0};
-    candidate.measures.bits_per_letter = lexicon_.model().bits_per_letter(candidate.word);
+    candidate.measures.bits_per_letter = measurer_.model().bits_per_letter(candidate.word);
     return candidate;
   }
 
@@ -196,7 +195,7 @@ class CandidateDraws {
 
   const Reference& reference_;
   const std::size_t changes_;
-  const Lexicon& lexicon_;
+  const WordMeasurer& measurer_;
   const SegmentInventory& inventory_;
   const Hyphenator& hyphenator_;
   const DrawBelow& below_;
@@ -230,7 +229,7 @@ std::vector<Candidate> draw_candidates(CandidateDraws& draws, std::size_t pool_s
 // sum of both differences, each over its scale; the order of the draws
 // breaks ties.
 std::vector<Candidate> closest_candidates(std::vector<Candidate> pool, const WordMeasures& reference,
-                                          std::size_t wanted, std::size_t measured_at_most, const Lexicon& lexicon) {
+                                          std::size_t wanted, std::size_t measured_at_most, const WordMeasurer& measurer) {
   auto bits_gap = [&](const Candidate& c) { return std::abs(c.measures.bits_per_letter - reference.bits_per_letter); };
   std::stable_sort(pool.begin(), pool.end(),
                    [&](const Candidate& a, const Candidate& b) { return bits_gap(a) < bits_gap(b); });
@@ -244,7 +243,7 @@ std::vector<Candidate> closest_candidates(std::vector<Candidate> pool, const Wor
   for (; measured < pool.size(); ++measured) {
     Candidate& candidate = pool[measured];
     if (best.size() == wanted && bits_gap(candidate) / bits_scale >= best.back()) break;
-    candidate.measures.old20 = lexicon.search().old20(candidate.word);
+    candidate.measures.old20 = measurer.search().old20(candidate.word);
     candidate.distance =
         bits_gap(candidate) / bits_scale + std::abs(candidate.measures.old20 - reference.old20) / old20_scale;
     best.insert(std::upper_bound(best.begin(), best.end(), candidate.distance), candidate.distance);
@@ -254,7 +253,7 @@ std::vector<Candidate> closest_candidates(std::vector<Candidate> pool, const Wor
   std::stable_sort(pool.begin(), pool.end(),
                    [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
   pool.resize(std::min(pool.size(), wanted));
-  for (Candidate& candidate : pool) candidate.measures.neighbours = lexicon.search().count_at_distance_one(candidate.word);
+  for (Candidate& candidate : pool) candidate.measures.neighbours = measurer.search().count_at_distance_one(candidate.word);
   return pool;
 }
 
@@ -281,7 +280,7 @@ int segments_to_change(int segments, double keep) {
   return std::clamp(segments - kept, 1, segments);
 }
 
-MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon, const SegmentInventory& inventory,
+MatchResult match_pseudowords(std::string_view reference, const WordMeasurer& measurer, const SegmentInventory& inventory,
                               const Hyphenator& hyphenator, const MatchSettings& settings, const DrawBelow& below) {
   MatchResult result;
   Reference read;
@@ -292,7 +291,7 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
     return result;
   }
   result.syllables = read.segmented.syllables;
-  result.measures = lexicon.measure(read.folded);
+  result.measures = measurer.measure(read.folded);
 
   find_slots(inventory, read);
   if (read.slots.size() < 2) {
@@ -308,10 +307,10 @@ MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon
   const auto wanted = static_cast<std::size_t>(std::max(settings.count, 0));
   const std::size_t pool_size =
       std::min(wanted * static_cast<std::size_t>(std::max(settings.candidates_per_pseudoword, 1)), most_candidates);
-  CandidateDraws draws(read, static_cast<std::size_t>(changes), lexicon, inventory, hyphenator, below);
+  CandidateDraws draws(read, static_cast<std::size_t>(changes), measurer, inventory, hyphenator, below);
   const std::vector<Candidate> closest =
       closest_candidates(draw_candidates(draws, pool_size), result.measures, wanted,
-                         wanted * static_cast<std::size_t>(std::max(settings.measured_per_pseudoword, 1)), lexicon);
+                         wanted * static_cast<std::size_t>(std::max(settings.measured_per_pseudoword, 1)), measurer);
 
   for (const Candidate& candidate : closest) result.pseudowords.push_back(pseudoword_of(candidate, read, inventory));
   if (result.pseudowords.size() < wanted)

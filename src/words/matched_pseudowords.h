@@ -56,7 +56,7 @@ using DrawBelow = std::function<std::uint32_t(std::uint32_t)>;
 
 // The pseudowords like `reference` (UTF-8, any letter case), drawn with
 // `below`.
-MatchResult match_pseudowords(std::string_view reference, const Lexicon& lexicon, const SegmentInventory& inventory,
+MatchResult match_pseudowords(std::string_view reference, const WordMeasurer& measurer, const SegmentInventory& inventory,
                               const Hyphenator& hyphenator, const MatchSettings& settings, const DrawBelow& below);
 
 // How many of a reference's `segments` (non-empty ones) are changed: those

@@ -37,13 +37,12 @@ int length_gap(std::string_view a, std::string_view b) {
 
 const NeighbourSearch::Tries& NeighbourSearch::tries() const {
   std::call_once(built_, [this] {
-    const std::vector<std::string>& words = list_.words();
     std::optional<LetterTrie> built[2];  // forwards, backwards
-    run_side_by_side(2, [&](std::size_t reversed) { built[reversed].emplace(words, reversed == 1); });
+    run_side_by_side(2, [&](std::size_t reversed) { built[reversed].emplace(list_, reversed == 1); });
     auto tries = std::make_unique<Tries>(Tries{std::move(*built[0]), std::move(*built[1]), {}, 0});
-    for (std::uint32_t k = 0; k < words.size(); ++k) {
-      if (LetterTrie::holds(words[k]))
-        tries->longest_held = std::max(tries->longest_held, words[k].size());
+    for (std::uint32_t k = 0; k < list_.size(); ++k) {
+      if (LetterTrie::holds(list_.word(k)))
+        tries->longest_held = std::max(tries->longest_held, list_.word(k).size());
       else
         tries->outside.push_back(k);
     }
@@ -72,7 +71,7 @@ std::vector<std::uint32_t> NeighbourSearch::ring(const Tries& tries, std::string
   tries.backwards.walk(reversed, {distance, m - first_part, distance - 1 - forward_share}, found);
   for (std::uint32_t k : tries.outside) {
     if (found.full()) break;
-    const std::string& word = list_.words()[k];
+    const std::string_view word = list_.word(k);
     if (length_gap(folded, word) <= distance && levenshtein(folded, word) == distance) found.add(k);
   }
   return found.words;
@@ -109,7 +108,7 @@ Neighbourhood NeighbourSearch::neighbourhood(std::string_view folded) const {
   if (have < nearest) {
     std::vector<int> further;
     for (std::uint32_t k : built.outside) {
-      const int distance = levenshtein(folded, list_.words()[k]);
+      const int distance = levenshtein(folded, list_.word(k));
       if (distance > farthest_held) further.push_back(distance);
     }
     const std::size_t taken = std::min(further.size(), nearest - have);

@@ -10,14 +10,14 @@ int pair_index(char first, char second) { return (first - 'a') * 26 + (second - 
 
 }  // namespace
 
-RudeWords::RudeWords(const std::vector<std::string>& folded) {
-  for (const std::string& word : folded) {
+RudeWords::RudeWords(const std::vector<std::string_view>& folded) {
+  for (const std::string_view word : folded) {
     if (word.empty() || !is_letter(word[0]) || (word.size() > 1 && !is_letter(word[1]))) continue;
     if (word.size() == 1) {
       single_letter_[static_cast<std::size_t>(word[0] - 'a')] = true;
     } else {
       const auto pair = static_cast<std::size_t>(pair_index(word[0], word[1]));
-      by_first_two_[pair].push_back(word);
+      by_first_two_[pair].emplace_back(word);
       begins_.set(pair);
     }
     ++count_;

@@ -14,7 +14,7 @@ namespace trombal::words {
 class RudeWords {
  public:
   // Folded words (letters a-z); an empty one is left out.
-  explicit RudeWords(const std::vector<std::string>& folded);
+  explicit RudeWords(const std::vector<std::string_view>& folded);
 
   // Whether `folded` holds one of the words.
   bool found_in(std::string_view folded) const;

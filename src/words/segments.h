@@ -21,11 +21,6 @@ struct Segment {
   bool operator==(const Segment&) const = default;
 };
 
-// The word in lower case: A-Z, the capitals of Latin-1 (À to Þ) and Œ
-// lowered, everything else as it is, so that "Été" is cut and folded as
-// "été".
-std::string lowered_spelling(std::string_view utf8);
-
 // The vowel letters of every language, after folding to a-z: a, e, i, o, u
 // and y. Everything else is a consonant letter.
 bool is_vowel_letter(char letter);

@@ -3,95 +3,62 @@
 #include <algorithm>
 
 #include "words/ascii_fold.h"
-#include "words/text_file.h"
+#include "words/text_lines.h"
 
 namespace trombal::words {
 
 namespace {
 
-// FNV-1a with the finaliser of MurmurHash3, so that linear probing sees
-// well spread slots.
-std::size_t hash_of(std::string_view word) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  hash ^= hash >> 33;
-  hash *= 0xff51afd7ed558ccdULL;
-  hash ^= hash >> 33;
-  return static_cast<std::size_t>(hash);
+// The words sorted, each once. A dictionary comes nearly sorted, and often
+// sorted once folded.
+void sort_once(std::vector<std::string_view>& words) {
+  if (!std::is_sorted(words.begin(), words.end())) std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
 }
 
 }  // namespace
 
-std::optional<std::string> fold_word(std::string_view utf8) {
-  // Most words are plain ASCII letters: lowered at once.
-  if (!utf8.empty() && std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; })) {
-    std::string folded(utf8);
-    for (char& c : folded) c = static_cast<char>(c | 0x20);
-    return folded;
-  }
-  std::string lowered(utf8);
-  for (char& c : lowered)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return fold_to_ascii(lowered);
+WordList::WordList(Sorted, const std::vector<std::string_view>& words) : set_(words.size()) {
+  // Each is new to the set, which numbers them in this order.
+  set_.insert_all(words);
 }
 
-WordList::WordList(std::vector<std::string> folded) : words_(std::move(folded)) {
-  // A dictionary comes nearly sorted, and often sorted once folded.
-  if (!std::is_sorted(words_.begin(), words_.end())) std::sort(words_.begin(), words_.end());
-  words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
-  std::size_t size = 16;
-  while (size < 2 * words_.size()) size *= 2;
-  slots_.assign(size, 0);
-  // The slots are far apart in memory: each is fetched a few words ahead.
-  std::vector<std::size_t> first_slots(words_.size());
-  for (std::size_t k = 0; k < words_.size(); ++k) first_slots[k] = hash_of(words_[k]) & (size - 1);
-  constexpr std::size_t ahead = 16;
-  for (std::size_t k = 0; k < words_.size(); ++k) {
-    if (k + ahead < words_.size()) __builtin_prefetch(&slots_[first_slots[k + ahead]], 1);
-    std::size_t slot = first_slots[k];
-    while (slots_[slot] != 0) slot = (slot + 1) & (size - 1);
-    slots_[slot] = static_cast<std::uint32_t>(k + 1);
-  }
+WordList::WordList(std::vector<std::string> folded)
+    : WordList(Sorted{}, [&] {
+        std::vector<std::string_view> words(folded.begin(), folded.end());
+        sort_once(words);
+        return words;
+      }()) {}
+
+std::vector<std::string_view> WordList::words() const {
+  std::vector<std::string_view> words(size());
+  for (std::size_t k = 0; k < words.size(); ++k) words[k] = word(k);
+  return words;
 }
 
-bool WordList::contains(std::string_view folded) const {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = hash_of(folded) & mask; slots_[slot] != 0; slot = (slot + 1) & mask)
-    if (words_[slots_[slot] - 1] == folded) return true;
-  return false;
-}
-
-namespace {
-
-// The reason, in French, for a fault of the file.
-const char* reason(TextFileFault fault) {
-  switch (fault) {
-    case TextFileFault::missing: return "fichier introuvable";
-    case TextFileFault::unreadable: return "impossible de le lire";
-    case TextFileFault::not_regular: return "ce n'est pas un fichier ordinaire";
-    case TextFileFault::too_large: return "le fichier dépasse 256 Mo";
-    case TextFileFault::long_line: return "une ligne dépasse 1 Mo";
-  }
-  return "impossible de le lire";
-}
-
-}  // namespace
-
-WordList WordList::read(const std::string& path, std::vector<std::string>* spellings) {
-  std::vector<std::string> folded;
-  try {
-    const std::string text = read_text_file(path);
-    const std::vector<std::string_view> lines = lines_of(text);
-    folded.reserve(lines.size());
-    for (std::string_view line : lines) {
-      if (auto word = fold_word(line)) folded.push_back(std::move(*word));
-      if (spellings && fold_to_ascii(line)) spellings->emplace_back(line);
+WordList WordList::of_text(std::string text, std::vector<std::string>* spellings) {
+  // The folded words one after the other in one buffer, not a string
+  // each: freeing a vector of strings twice the size of the text would
+  // raise glibc's threshold for handing large blocks back to the system,
+  // and the tries built next would then peak some 17 MB higher.
+  std::string folded;
+  std::vector<std::size_t> ends;
+  folded.reserve(text.size());
+  for (std::string_view line : lines_of(text)) {
+    if (auto word = fold_plain_capitals(line)) {
+      folded += *word;
+      ends.push_back(folded.size());
     }
-  } catch (const TextFileError& error) {
-    throw WordListError(reason(error.fault()));
+    if (spellings && fold_lower_case(line)) spellings->emplace_back(line);
   }
-  if (folded.empty()) throw EmptyWordList();
-  return WordList(std::move(folded));
+  std::string().swap(text);
+  if (ends.empty()) throw EmptyWordList();
+  std::vector<std::string_view> words(ends.size());
+  for (std::size_t k = 0, start = 0; k < ends.size(); start = ends[k++])
+    words[k] = std::string_view(folded).substr(start, ends[k] - start);
+  std::vector<std::size_t>().swap(ends);
+  sort_once(words);
+  return WordList(Sorted{}, words);
 }
 
 }  // namespace trombal::words

@@ -1,61 +1,54 @@
 #pragma once
 // The real words of a language as the filters and measures see them: each
-// word of a word list folded to the letters a-z (case and accents dropped,
-// ligatures spelled out), each once, sorted, with a hash set to look them
-// up. The list is read within bounds (text_file.h).
+// word of a word list folded to the letters a-z (fold_plain_capitals), each
+// once, sorted, held in a TextSet that looks them up and numbers them in
+// their order: the words are kept once, in the set alone.
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "words/text_set.h"
+
 namespace trombal::words {
 
-// A word list that cannot be read: what() is the reason, in French, without
-// the file's name (the caller names it).
-class WordListError : public std::runtime_error {
+// A list that holds no word made of letters.
+class EmptyWordList : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  EmptyWordList() : std::runtime_error("aucun mot : la liste est vide ou n'a aucun mot fait de lettres") {}
 };
-
-// A list that was read whole but holds no word made of letters.
-class EmptyWordList : public WordListError {
- public:
-  EmptyWordList() : WordListError("aucun mot : la liste est vide ou n'a aucun mot fait de lettres") {}
-};
-
-// The word folded as the list is: capitals lowered, accents dropped,
-// ligatures spelled out. Nothing when it holds anything but letters.
-std::optional<std::string> fold_word(std::string_view utf8);
 
 class WordList {
  public:
   // Folded words, in any order and with repeats; each is kept once.
   explicit WordList(std::vector<std::string> folded);
 
-  // Reads a list of one word a line, UTF-8; lines that do not fold are
-  // skipped. Throws WordListError for a file that is missing, unreadable,
-  // not a regular file (a directory, a FIFO, a device), larger than 256 MB,
-  // with a line beyond 1 MB, or without a single word that folds.
+  // The words of a list of one word a line, UTF-8; lines that do not fold
+  // are skipped. Throws EmptyWordList when not a single word folds.
   // `spellings`, when given, also receives the lines that are plain
-  // lower-case words as the dictionary spells them (those fold_to_ascii
-  // takes), from the same reading.
-  static WordList read(const std::string& path, std::vector<std::string>* spellings = nullptr);
+  // lower-case words as the dictionary spells them (those fold_lower_case
+  // takes). The text is let go before the set is built, so that the two
+  // are never held at once.
+  static WordList of_text(std::string text, std::vector<std::string>* spellings = nullptr);
 
-  bool contains(std::string_view folded) const;
+  bool contains(std::string_view folded) const { return set_.contains(folded); }
+  // The words in the set that --no-real-words looks them up in.
+  const TextSet& set() const { return set_; }
 
-  // Every word, folded, each once, sorted.
-  const std::vector<std::string>& words() const { return words_; }
-  std::size_t size() const { return words_.size(); }
+  // The k-th word in sorted order, folded.
+  std::string_view word(std::size_t k) const { return set_.text(k); }
+  std::size_t size() const { return set_.size(); }
+  // Every word in sorted order; the views last as long as the list.
+  std::vector<std::string_view> words() const;
 
  private:
-  std::vector<std::string> words_;
-  // An open-addressing hash set of the words: index + 1 in words_, 0 for
-  // an empty slot; a power of two of at least twice the words.
-  std::vector<std::uint32_t> slots_;
+  // Sorted words, each once.
+  struct Sorted {};
+  WordList(Sorted, const std::vector<std::string_view>& words);
+
+  TextSet set_;
 };
 
 }  // namespace trombal::words

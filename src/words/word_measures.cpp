@@ -6,27 +6,19 @@
 
 namespace trombal::words {
 
-namespace {
+WordMeasurer::WordMeasurer(WordList list) : list_(std::move(list)), search_(list_) {}
 
-std::vector<std::string_view> views_of(const std::vector<std::string>& words) {
-  return std::vector<std::string_view>(words.begin(), words.end());
-}
-
-}  // namespace
-
-Lexicon::Lexicon(WordList list) : list_(std::move(list)), search_(list_) {}
-
-const LetterModel& Lexicon::model() const {
-  std::call_once(model_built_, [this] { model_ = std::make_unique<const LetterModel>(views_of(list_.words())); });
+const LetterModel& WordMeasurer::model() const {
+  std::call_once(model_built_, [this] { model_ = std::make_unique<const LetterModel>(list_.words()); });
   return *model_;
 }
 
-WordMeasures Lexicon::measure(std::string_view folded) const {
+WordMeasures WordMeasurer::measure(std::string_view folded) const {
   const Neighbourhood neighbourhood = search_.neighbourhood(folded);
   return {list_.contains(folded), neighbourhood.at_distance_one, neighbourhood.old20, model().bits_per_letter(folded)};
 }
 
-std::vector<std::optional<WordMeasures>> Lexicon::measure_all(std::span<const std::string> folded) const {
+std::vector<std::optional<WordMeasures>> WordMeasurer::measure_all(std::span<const std::string> folded) const {
   std::vector<std::optional<WordMeasures>> measures(folded.size());
   run_side_by_side(folded.size(), [&](std::size_t i) {
     if (!folded[i].empty()) measures[i] = measure(folded[i]);

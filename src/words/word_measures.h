@@ -22,15 +22,16 @@ struct WordMeasures {
   double bits_per_letter = 0;  // bits_par_lettre, under the list's 4-gram model
 };
 
-// The list with its search structure and letter model. The list and its
-// hash set are ready at once; the tries and the model are built at their
-// first use (once, even from several threads), so that a list used only to
-// drop real words does not pay for what it never asks.
-class Lexicon {
+// Measures words against a word list: the list with its search structure
+// and letter model. The list and its set are ready at once; the tries and
+// the model are built at their first use (once, even from several threads),
+// so that a list used only to drop real words does not pay for what it
+// never asks.
+class WordMeasurer {
  public:
-  explicit Lexicon(WordList list);
-  Lexicon(const Lexicon&) = delete;
-  Lexicon& operator=(const Lexicon&) = delete;
+  explicit WordMeasurer(WordList list);
+  WordMeasurer(const WordMeasurer&) = delete;
+  WordMeasurer& operator=(const WordMeasurer&) = delete;
 
   const WordList& list() const { return list_; }
   const NeighbourSearch& search() const { return search_; }

@@ -491,5 +491,67 @@ TEST_F(BatchMode, AnUnreadableWordListIsNamed) {
   EXPECT_EQ(result.out, "");
 }
 
+
+// Syllables are copied a cell of 16 bytes at a time when every one is
+// shorter: a real word of one letter, or of 15, 16 or 17 letters, at the
+// edge of that cell, is still a real word, measured as one, and its letters
+// are all there.
+TEST_F(BatchMode, RealWordsOfOneLetterAndAtTheCellsEdgeAreKnown) {
+  for (const std::size_t length : {15u, 16u, 17u}) {
+    std::string long_word;
+    while (long_word.size() < length) long_word += "tra";
+    long_word.resize(length);
+    SCOPED_TRACE(long_word);
+    write("bord.dat", "a,ba," + long_word + "\r\n");
+    write("bord.txt", "a\n" + long_word + "\n");
+    const std::vector<std::string> base{"-s", "1", "--seed", "3", "-f", "bord.dat", "--word-list=bord.txt"};
+    const auto with = [&](std::vector<std::string> more) {
+      more.insert(more.end(), base.begin(), base.end());
+      return run(more);
+    };
+
+    PipedResult result = with({"-n", "3", "-u"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> words = lines_of(result.out);
+    EXPECT_EQ(std::set<std::string>(words.begin(), words.end()), (std::set<std::string>{"a", "ba", long_word}));
+
+    result = with({"-n", "30", "--no-real-words"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(lines_of(result.out), std::vector<std::string>(30, "ba"));
+
+    result = with({"-n", "30", "-u", "--format=csv"});
+    EXPECT_EQ(result.err, "trombal: 3 mots trouvés sur les 30 demandés : la recherche s'est arrêtée sans en trouver "
+                          "d'autres\n");
+    std::vector<std::string> rows = lines_of(result.out);
+    ASSERT_EQ(rows.size(), 4u) << result.out;
+    std::sort(rows.begin() + 1, rows.end());
+    EXPECT_TRUE(rows[1].starts_with("a,a,1,1,1,")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("ba,ba,1,2,0,")) << rows[2];
+    EXPECT_TRUE(rows[3].starts_with(long_word + "," + long_word + ",1," + std::to_string(length) + ",1,")) << rows[3];
+  }
+}
+
+// Outside UTF-8 the IPA is written in the locale's characters, as the
+// messages are: one ASCII byte for each character of the UTF-8 IPA.
+TEST_F(BatchMode, IpaOutsideUtf8IsInPlainCharacters) {
+  write("mots.dat", "bonjour,ch\x83teau,oiseau\r\n");
+  const std::vector<std::string> asked{"-n", "9", "-s", "1", "--seed", "2", "-f", "mots.dat", "--ipa"};
+  const PipedResult utf8 = run(asked);
+  ASSERT_EQ(utf8.status, 0) << utf8.err;
+  const PipedResult plain = run(asked, in_locale("C"));
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const std::vector<std::string> wide = lines_of(utf8.out), narrow = lines_of(plain.out);
+  ASSERT_EQ(wide.size(), 9u);
+  ASSERT_EQ(narrow.size(), 9u);
+  for (std::size_t k = 0; k < wide.size(); ++k) {
+    const std::string w = wide[k].substr(wide[k].find('\t') + 1), n = narrow[k].substr(narrow[k].find('\t') + 1);
+    EXPECT_TRUE(std::all_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) << n;
+    const auto characters =
+        std::count_if(w.begin(), w.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(n.size()), characters) << w << " as " << n;
+    EXPECT_NE(n, w) << "the UTF-8 IPA has characters beyond ASCII";
+  }
+}
+
 }  // namespace
 }  // namespace trombal::e2e

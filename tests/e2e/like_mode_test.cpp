@@ -8,8 +8,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -302,6 +305,241 @@ INSTANTIATE_TEST_SUITE_P(
                 "trombal: l'option « --voice » ne sert qu'avec --ipa ou --speak" + hint},
         Refusal{"NoReference", {"--like-file=vide.txt"}, 1, "trombal: aucun mot de référence dans « vide.txt »\n"}),
     [](const auto& info) { return info.param.name; });
+
+
+// --- Rules that only show on some words -------------------------------------
+
+// The pseudowords of plain output, each reference's in its order.
+std::vector<std::string> pseudowords_of(const std::string& out) {
+  std::vector<std::string> words;
+  for (const std::string& line : split(out, '\n')) words.push_back(line.substr(line.find('\t') + 1));
+  return words;
+}
+
+// The runs of consonant letters of a folded word, each marked as standing at
+// the word's start ("^br"), at its end ("st$") or within it.
+std::vector<std::string> consonant_runs(const std::string& word) {
+  std::vector<std::string> runs;
+  for (std::size_t at = 0; at < word.size();) {
+    const std::size_t start = word.find_first_not_of("aeiouy", at);
+    if (start == std::string::npos) break;
+    const std::size_t end = std::min(word.find_first_of("aeiouy", start), word.size());
+    runs.push_back((start == 0 ? "^" : "") + word.substr(start, end - start) + (end == word.size() ? "$" : ""));
+    at = end;
+  }
+  return runs;
+}
+
+// A reference the list does not hold brings segments next to each other that
+// no word of the list has ("zbr" in vazbrakou): every pair of neighbouring
+// segments of a pseudoword, the word's ends included, comes from the list's
+// own words, so each run of consonants of a pseudoword stands in some word of
+// the list, at the same end of it.
+TEST_F(LikeMode, AReferenceOutsideTheListGivesOnlyNeighbourSegmentsTheListHas) {
+  // The list's words folded enough for their consonants: ç is a c, every
+  // other accented letter a vowel.
+  std::string words = "\n";
+  for (const std::string& listed : listed_) {
+    std::string folded;
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+      const auto byte = static_cast<unsigned char>(listed[k]);
+      if (byte < 0x80) {
+        folded += static_cast<char>(std::tolower(byte));
+      } else if (byte == 0xC3 && k + 1 < listed.size()) {
+        folded += static_cast<unsigned char>(listed[++k]) == 0xA7 ? 'c' : 'e';
+      }
+    }
+    words += folded + "\n";
+  }
+  for (const std::string reference : {"vazbrakou", "tarbouchon"}) {
+    ASSERT_FALSE(listed_.contains(reference));
+    const PipedResult result = run({"--like=" + reference, "-n", "10", "--seed=1", "--word-list=mots.txt"});
+    ASSERT_NE(result.status, 2) << result.err;
+    if (reference == std::string("tarbouchon")) {
+      EXPECT_EQ(result.status, 0) << result.err;
+      ASSERT_EQ(split(result.out, '\n').size(), 10u) << result.out;
+    }
+    for (const std::string& pseudoword : pseudowords_of(result.out)) {
+      EXPECT_EQ(pseudoword.find("zbr"), std::string::npos) << pseudoword;
+      for (std::string run : consonant_runs(pseudoword)) {
+        if (run.front() == '^') run.front() = '\n';
+        if (run.back() == '$') run.back() = '\n';
+        EXPECT_NE(words.find(run), std::string::npos) << pseudoword << ": its consonants "
+                                                       << run << " stand in no word of the list";
+      }
+    }
+  }
+}
+
+// Capitals are lowered before the word is cut and folded, the accented ones
+// from À to Þ and Œ too: a word in capitals has the pseudowords of the same
+// word in small letters, given on the command line or in a file.
+TEST_F(LikeMode, AWordInCapitalsIsMatchedAsInSmallLetters) {
+  for (const auto& [capitals, small] : std::vector<std::pair<std::string, std::string>>{
+           {"DÉJÀ", "déjà"}, {"CHÂTEAU", "château"}, {"GARÇON", "garçon"}, {"HÔTEL", "hôtel"}, {"Maison", "maison"},
+           {"CŒUR", "cœur"}}) {
+    const PipedResult lower = run({"--like=" + small, "-n", "4", "--seed=5", "--word-list=mots.txt"});
+    const PipedResult upper = run({"--like=" + capitals, "-n", "4", "--seed=5", "--word-list=mots.txt"});
+    EXPECT_EQ(upper.status, lower.status) << capitals << ": " << upper.err;
+    EXPECT_EQ(pseudowords_of(upper.out), pseudowords_of(lower.out)) << capitals;
+    std::string said = lower.err;  // what is said of the word, of the word as given
+    if (const std::size_t at = said.find("« " + small + " »"); at != std::string::npos)
+      said.replace(at + 3, small.size(), capitals);
+    EXPECT_EQ(upper.err, said);
+    if (small != "cœur") {  // none found in this list
+      EXPECT_TRUE(upper.out.starts_with(capitals + "\t")) << capitals << ": " << upper.err;
+    }
+    directory_.write("capitales.txt", capitals + "\n");
+    const PipedResult listed = run({"--like-file=capitales.txt", "-n", "4", "--seed=5", "--word-list=mots.txt"});
+    EXPECT_EQ(listed.out, upper.out) << capitals << ": " << listed.err;
+  }
+}
+
+// Each reference draws from a seed of its own, made from the run's seed and
+// the reference's place: the same word twice gets two lists, and a word's
+// list does not depend on the word before it.
+TEST_F(LikeMode, EachReferenceHasDrawsOfItsOwn) {
+  const PipedResult twice =
+      run({"--like=chocolatier", "--like=chocolatier", "-n", "5", "--seed=2", "--word-list=mots.txt"});
+  ASSERT_EQ(twice.status, 0) << twice.err;
+  const std::vector<std::string> words = pseudowords_of(twice.out);
+  ASSERT_EQ(words.size(), 10u) << twice.out;
+  EXPECT_NE(std::vector<std::string>(words.begin(), words.begin() + 5),
+            std::vector<std::string>(words.begin() + 5, words.end()))
+      << twice.out;
+  const PipedResult after_other =
+      run({"--like=maison", "--like=chocolatier", "-n", "5", "--seed=2", "--word-list=mots.txt"});
+  ASSERT_EQ(after_other.status, 0) << after_other.err;
+  const std::vector<std::string> other = pseudowords_of(after_other.out);
+  ASSERT_EQ(other.size(), 10u);
+  EXPECT_EQ(std::vector<std::string>(other.begin() + 5, other.end()),
+            std::vector<std::string>(words.begin() + 5, words.end()));
+}
+
+// A refused line of the file sets the status even when every other word is
+// served in full.
+TEST_F(LikeMode, ARefusedLineOfTheFileEndsWithStatusOne) {
+  directory_.write("refs.txt", "maison\nl'eau\nchapeau\n");
+  const PipedResult result = run({"--like-file=refs.txt", "-n", "2", "--word-list=mots.txt"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "trombal: ligne 2 de « refs.txt » : « l'eau » : ce n'est pas un mot : des lettres seulement sont "
+            "attendues\n");
+  const std::vector<std::string> rows = split(result.out, '\n');
+  ASSERT_EQ(rows.size(), 4u) << result.out;
+  EXPECT_TRUE(rows[0].starts_with("maison\t"));
+  EXPECT_TRUE(rows[3].starts_with("chapeau\t"));
+  // The same words without the refused line: served, status 0.
+  directory_.write("refs.txt", "maison\nchapeau\n");
+  EXPECT_EQ(run({"--like-file=refs.txt", "-n", "2", "--word-list=mots.txt"}).status, 0);
+}
+
+// A file with CR LF line ends (as written on Windows) gives the words
+// without their CR, as an LF file does.
+TEST_F(LikeMode, TheCrOfCrLfIsNotPartOfTheWord) {
+  directory_.write("lf.txt", "maison\nchapeau\n");
+  directory_.write("crlf.txt", "maison\r\nchapeau\r\n");
+  const PipedResult lf = run({"--like-file=lf.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
+  ASSERT_EQ(lf.status, 0) << lf.err;
+  const PipedResult crlf = run({"--like-file=crlf.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
+  EXPECT_EQ(crlf.err, "");
+  EXPECT_EQ(crlf.status, 0);
+  EXPECT_EQ(crlf.out, lf.out);
+  EXPECT_EQ(crlf.out.find('\r'), std::string::npos);
+}
+
+// The manual and the refusal of 10001 say "at most 10000": 10000 itself is
+// asked, and the words found are written.
+TEST_F(LikeMode, TenThousandPseudowordsCanBeAsked) {
+  const PipedResult result = run({"--like=maison", "-n", "10000", "--seed=1", "--word-list=mots.txt"});
+  EXPECT_EQ(result.err.find("incorrect"), std::string::npos) << result.err;
+  EXPECT_NE(result.status, 2);
+  EXPECT_GT(split(result.out, '\n').size(), 100u);
+}
+
+// Outside UTF-8 the IPA is written in the locale's characters, as every
+// message is: one byte for each character of the UTF-8 IPA, all of them
+// ASCII; the pseudowords are the same.
+TEST_F(LikeMode, IpaOutsideUtf8IsInPlainCharacters) {
+  const std::vector<std::string> asked = {"--like=maison", "-n", "3", "--seed=1", "--ipa", "--word-list=mots.txt"};
+  const PipedResult utf8 = run(asked);
+  ASSERT_EQ(utf8.status, 0) << utf8.err;
+  PipedOptions c_locale;
+  c_locale.locale = "C";
+  const PipedResult plain = run(asked, c_locale);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const std::vector<std::string> wide = split(utf8.out, '\n'), narrow = split(plain.out, '\n');
+  ASSERT_EQ(narrow.size(), wide.size());
+  for (std::size_t k = 0; k < wide.size(); ++k) {
+    const std::vector<std::string> w = split(wide[k], '\t'), n = split(narrow[k], '\t');
+    ASSERT_EQ(n.size(), 3u) << narrow[k];
+    EXPECT_EQ(n[1], w[1]);
+    EXPECT_TRUE(std::all_of(n[2].begin(), n[2].end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << n[2];
+    const auto characters = std::count_if(w[2].begin(), w[2].end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(n[2].size()), characters) << w[2] << " as " << n[2];
+    EXPECT_NE(n[2], w[2]) << "the UTF-8 IPA has characters beyond ASCII";
+  }
+}
+
+// A row's measures are those batch mode gives the same word against the
+// same list; its gaps are its measures less the reference's; the rows come
+// closest first, by |gap of bits|/0.3 + |gap of OLD20|/0.4.
+TEST_F(LikeMode, ARowsMeasuresAreBatchModesAndItsGapsAreToTheReference) {
+  const PipedResult like = run({"--like=maison", "-n", "8", "--seed=3", "--format=csv", "--word-list=mots.txt"});
+  ASSERT_EQ(like.status, 0) << like.err;
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : split(like.out, '\n')) rows.push_back(split(line.substr(0, line.size() - 1), ','));
+  ASSERT_EQ(rows.size(), 9u) << like.out;
+  rows.erase(rows.begin());
+
+  // Batch mode measures each pseudoword, and the reference, as a syllable
+  // of its own.
+  std::string fields = "maison";
+  for (const std::vector<std::string>& row : rows) fields += "," + row[0];
+  directory_.write("mots.dat", fields + "\r\n");
+  const PipedResult batch = run({"-n", "9", "-s", "1", "-u", "--format=csv", "-f", "mots.dat", "--word-list=mots.txt"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  std::map<std::string, std::vector<std::string>> measured;
+  for (const std::string& line : split(batch.out, '\n')) {
+    const std::vector<std::string> f = split(line.substr(0, line.size() - 1), ',');
+    measured[f[0]] = f;
+  }
+  ASSERT_EQ(measured.size(), 10u) << batch.out;  // and the header
+  const double reference_old20 = std::stod(measured["maison"][6]);
+  const double reference_bits = std::stod(measured["maison"][7]);
+
+  double previous = 0;
+  for (const std::vector<std::string>& row : rows) {
+    ASSERT_EQ(row.size(), 12u);
+    const std::vector<std::string>& expected = measured[row[0]];
+    // lettres, mot_reel, voisins, old20, bits_par_lettre
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 3, row.begin() + 8),
+              std::vector<std::string>(expected.begin() + 3, expected.begin() + 8))
+        << row[0];
+    const double old20_gap = std::stod(row[10]), bits_gap = std::stod(row[11]);
+    EXPECT_NEAR(old20_gap, std::stod(row[6]) - reference_old20, 0.011) << row[0];
+    EXPECT_NEAR(bits_gap, std::stod(row[7]) - reference_bits, 0.011) << row[0];
+    // Two decimals shown: a distance known to within 0.03.
+    const double distance = std::abs(bits_gap) / 0.3 + std::abs(old20_gap) / 0.4;
+    EXPECT_GE(distance, previous - 0.06) << row[0] << " comes after a farther one";
+    previous = distance;
+  }
+}
+
+// --keep says what part of the reference's segments each pseudoword keeps,
+// rounded, at least one changed: maison's five (m, ai, s, o, n).
+TEST_F(LikeMode, KeepSetsHowManySegmentsChange) {
+  for (const auto& [keep, changed] : std::vector<std::pair<std::string, std::string>>{
+           {"0", "5"}, {"0.5", "2"}, {"2/3", "2"}, {"0.75", "1"}, {"0.95", "1"}}) {
+    const PipedResult result =
+        run({"--like=maison", "-n", "3", "--seed=3", "--format=csv", "--keep=" + keep, "--word-list=mots.txt"});
+    const std::vector<std::string> rows = split(result.out, '\n');
+    ASSERT_GT(rows.size(), 1u) << keep << ": " << result.err;
+    for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_EQ(split(rows[k], ',')[9], changed) << keep << ": " << rows[k];
+  }
+}
 
 }  // namespace
 }  // namespace trombal::e2e

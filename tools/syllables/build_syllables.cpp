@@ -33,7 +33,8 @@
 #include <string>
 
 #include "syllable_builder.h"
-#include "words/text_file.h"
+#include "files/bounded_text.h"
+#include "files/file_error.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ int main(int argc, char** argv) {
     if (options.check) {
       std::string shipped;
       try {
-        shipped = trombal::words::read_text_file(options.output);
-      } catch (const trombal::words::TextFileError& error) {
+        shipped = trombal::read_text_file(options.output);
+      } catch (const trombal::FileError& error) {
         throw std::runtime_error(options.output + ": " + error.what());
       }
       if (shipped != bytes) {

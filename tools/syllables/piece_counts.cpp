@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "piece_letters.h"
-#include "words/segments.h"
+#include "words/ascii_fold.h"
 
 namespace syllables {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "words/hyphenator.h"
-#include "words/word_lists.h"
+#include "words/dictionaries.h"
 
 namespace syllables {
 

@@ -47,7 +47,7 @@ bool is_piece_letter(unsigned char byte) {
 }
 
 std::string folded_piece(std::string_view cp437) {
-  const std::optional<std::string> folded = trombal::words::fold_to_ascii(trombal::cp437_to_utf8(cp437));
+  const std::optional<std::string> folded = trombal::words::fold_lower_case(trombal::cp437_to_utf8(cp437));
   if (!folded || !std::all_of(cp437.begin(), cp437.end(), [](char c) { return is_piece_letter(static_cast<unsigned char>(c)); }))
     throw std::invalid_argument("not a piece of letters: " + std::string(cp437));
   return *folded;

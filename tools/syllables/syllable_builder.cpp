@@ -6,25 +6,41 @@
 #include <string_view>
 #include <vector>
 
+#include "files/bounded_text.h"
+#include "files/file_error.h"
 #include "words/hyphenator.h"
 #include "words/letter_model.h"
 #include "piece_counts.h"
 #include "pruning.h"
 #include "syllable_file.h"
-#include "words/word_lists.h"
+#include "words/dictionaries.h"
 
 namespace syllables {
 
 using namespace trombal::words;
 
+namespace {
+
+// The text of a source, within the reader's bounds; a fault names the file
+// after `what`.
+std::string text_of(const std::string& path, const std::string& what = "") {
+  try {
+    return trombal::read_text_file(path);
+  } catch (const trombal::FileError& error) {
+    throw std::runtime_error(path + ": " + what + error.what());
+  }
+}
+
+}  // namespace
+
 std::string build_syllable_file(const DictionarySources& sources, const Report& report) {
-  const std::vector<DictionaryWord> words = read_word_list(sources.words);
+  const std::vector<DictionaryWord> words = dictionary_words(text_of(sources.words));
   std::vector<DictionaryWord> pieces_from;  // the learning half only
   if (sources.lemmas) {
     // Nouns, adjectives, verbs and adverbs: proper names, pronouns,
     // prepositions and the like are few and not the stuff of invented words.
     const std::set<std::string> lemma_parts{"nom", "adj", "v1", "v2", "v3", "adv"};
-    for (DictionaryWord& lemma : read_hunspell_lemmas(*sources.lemmas, lemma_parts))
+    for (DictionaryWord& lemma : hunspell_lemmas(text_of(*sources.lemmas), lemma_parts))
       if (!is_held_out(lemma.folded)) pieces_from.push_back(std::move(lemma));
     if (pieces_from.empty())
       throw std::runtime_error(*sources.lemmas + ": no lemma with a po: field of a known part of speech");
@@ -42,7 +58,15 @@ std::string build_syllable_file(const DictionarySources& sources, const Report& 
   }
   const LetterModel model(std::vector<std::string_view>(learning.begin(), learning.end()));
 
-  const Hyphenator hyphenator(sources.patterns);
+  const std::string patterns_failure = "cannot load the hyphenation patterns: ";
+  const std::string patterns = text_of(sources.patterns, patterns_failure);
+  const Hyphenator hyphenator = [&]() -> Hyphenator {
+    try {
+      return Hyphenator(patterns);
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(sources.patterns + ": " + patterns_failure + error.what());
+    }
+  }();
   const PieceCounts pieces = count_pieces(pieces_from, hyphenator, sources.longest);
   if (!pieces.left_out.empty() && report) {
     int occurrences = 0;

@@ -16,6 +16,7 @@ namespace trombal::speech {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 TEST(Espeak, AMissingLibraryIsRefusedNamingItsPackage) {
   try {
@@ -133,6 +134,39 @@ TEST_F(WordSpeakerTest, SaysEachWordInTurnAndAHushDropsWhatWaits) {
     EXPECT_EQ(after.back(), "cut");
   }
   EXPECT_EQ(events().back(), "cut") << "ending cuts whatever is said";
+}
+
+// A hush that comes while the word is being made drops the word: what was
+// made of it never reaches the player, and the next word is said again.
+TEST_F(WordSpeakerTest, AHushDuringTheSynthesisDropsTheWord) {
+  // A text long enough that its making lasts a while, timed here.
+  std::string text = "anticonstitutionnellement";
+  Clock::duration making{};
+  while (making < 200ms && text.size() < 100000) {
+    text += " " + text;
+    const auto start = Clock::now();
+    espeak().synthesise(text);
+    making = Clock::now() - start;
+  }
+  ASSERT_GE(making, 200ms) << "the synthesis is too quick to be caught under way";
+
+  std::vector<std::string> log;
+  std::mutex mutex;
+  auto events = [&] {
+    const std::lock_guard lock(mutex);
+    return log;
+  };
+  RecordingPlayer player(log, mutex);
+  WordSpeaker speaker(espeak(), player);
+  speaker.say(text);
+  std::this_thread::sleep_for(making / 4);  // the word taken and being made
+  speaker.hush();
+  std::this_thread::sleep_for(making * 2);  // time enough to make it whole
+  EXPECT_EQ(events(), std::vector<std::string>{"cut"});
+
+  speaker.say("bonjour");
+  for (int i = 0; i < 500 && events().size() < 2; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(events(), (std::vector<std::string>{"cut", "say 1"}));
 }
 
 }  // namespace

@@ -5,22 +5,17 @@
 #include <map>
 #include <string>
 
-#include "support/temp_directory.h"
 #include "words/hyphenator.h"
 
 namespace syllables {
 namespace {
-
-using trombal::testing::TempDirectory;
 
 // Patterns that allow a cut before b, c, l and v, and forbid one before
 // "ve" at a word's end.
 constexpr const char* patterns = "UTF-8\n1b\n1c\n1l\n1v\n2ve.\n";
 
 TEST(PieceCounts, CountsPiecesWithTheirAccentsAndNeighbouringPairsUpToTheLongest) {
-  TempDirectory dir;
-  dir.write("hyph.dic", patterns);
-  const Hyphenator hyphenator("hyph.dic");
+  const Hyphenator hyphenator(patterns);
   const PieceCounts counts = count_pieces({{"abaca", "abaca"}, {"Élève", "eleve"}, {"cabas", "cabas"}}, hyphenator, 4);
   // a-ba-ca, é-lève (lowered, in code page 437), ca-bas: the pair cabas has
   // five letters, too many.
@@ -31,9 +26,7 @@ TEST(PieceCounts, CountsPiecesWithTheirAccentsAndNeighbouringPairsUpToTheLongest
 }
 
 TEST(PieceCounts, LeavesOutPiecesWithALetterCodePage437LacksAndSpellsOeOut) {
-  TempDirectory dir;
-  dir.write("hyph.dic", patterns);
-  const Hyphenator hyphenator("hyph.dic");
+  const Hyphenator hyphenator(patterns);
   // a-bão (Portuguese ã), cœur (no cut): the ligature becomes two letters,
   // five in all, one too many for 4 and kept with 5.
   const std::vector<DictionaryWord> words{{"abão", "abao"}, {"cœur", "coeur"}};

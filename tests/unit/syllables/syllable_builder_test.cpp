@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/temp_directory.h"
-#include "words/word_lists.h"
+#include "words/dictionaries.h"
 
 namespace syllables {
 namespace {

@@ -8,7 +8,7 @@
 namespace trombal::words {
 namespace {
 
-TEST(FoldToAscii, DropsAccentsSpellsOutLigaturesAndRefusesAnythingButPlainWords) {
+TEST(FoldLowerCase, DropsAccentsSpellsOutLigaturesAndRefusesAnythingButPlainWords) {
   struct Case {
     const char* utf8;
     std::optional<std::string> folded;
@@ -20,7 +20,32 @@ TEST(FoldToAscii, DropsAccentsSpellsOutLigaturesAndRefusesAnythingButPlainWords)
       {"1er", std::nullopt},  {"", std::nullopt}, {"\xC3", std::nullopt},   {"a\xC3(b", std::nullopt},
       {"Éric", std::nullopt}, {"мир", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(fold_to_ascii(c.utf8), c.folded) << c.utf8;
+  for (const Case& c : cases) EXPECT_EQ(fold_lower_case(c.utf8), c.folded) << c.utf8;
+}
+
+// The three folds side by side: they differ only in the capitals they take.
+TEST(Folds, DifferOnlyInTheCapitalsTheyTake) {
+  struct Case {
+    const char* utf8;
+    std::optional<std::string> lower_case, plain_capitals, any_case;
+  };
+  const Case cases[] = {
+      {"abaissé", "abaisse", "abaisse", "abaisse"},
+      {"Paris", std::nullopt, "paris", "paris"},
+      {"Cœur", std::nullopt, "coeur", "coeur"},
+      {"ÉCOLE", std::nullopt, std::nullopt, "ecole"},  // the list leaves out an accented capital
+      {"ŒUF", std::nullopt, std::nullopt, "oeuf"},
+      {"ÇA", std::nullopt, std::nullopt, "ca"},
+      {"aujourd'hui", std::nullopt, std::nullopt, std::nullopt},
+      {"Ça×", std::nullopt, std::nullopt, std::nullopt},  // × is no capital
+      {"", std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fold_lower_case(c.utf8), c.lower_case) << c.utf8;
+    EXPECT_EQ(fold_plain_capitals(c.utf8), c.plain_capitals) << c.utf8;
+    EXPECT_EQ(fold_any_case(c.utf8), c.any_case) << c.utf8;
+  }
+  EXPECT_EQ(lowered_spelling("ÉtÉ ŒUF Ça×"), "été œuf ça×");
 }
 
 }  // namespace

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_directory.h"
-
 namespace trombal::words {
 namespace {
 
-using trombal::testing::TempDirectory;
 using Pieces = std::vector<std::string>;
 
 // Patterns that allow a cut before b, c, l and v, and forbid one before
@@ -19,18 +16,17 @@ using Pieces = std::vector<std::string>;
 constexpr const char* patterns = "UTF-8\n1b\n1c\n1l\n1v\n2ve.\n";
 
 TEST(Hyphenator, CutsAtThePatternsPointsAndNeverInsideACharacter) {
-  TempDirectory dir;
-  dir.write("hyph.dic", patterns);
-  const Hyphenator hyphenator("hyph.dic");
+  const Hyphenator hyphenator(patterns);
   EXPECT_EQ(hyphenator.cut("abaca"), (Pieces{"a", "ba", "ca"}));
   EXPECT_EQ(hyphenator.cut("élève"), (Pieces{"é", "lève"}));
   EXPECT_EQ(hyphenator.cut("ours"), (Pieces{"ours"}));
   EXPECT_EQ(hyphenator.cut(""), (Pieces{""}));
 }
 
-TEST(Hyphenator, RefusesAMissingPatternFile) {
-  TempDirectory dir;
-  EXPECT_THROW(Hyphenator("missing.dic"), std::runtime_error);
+// libhyphen itself takes any text as a set of no patterns.
+TEST(Hyphenator, RefusesATextWithoutAPattern) {
+  for (const char* text : {"", "UTF-8\n", "UTF-8\nLEFTHYPHENMIN 1\n% a comment\n\n"})
+    EXPECT_THROW(Hyphenator{text}, std::runtime_error) << text;
 }
 
 }  // namespace

@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_directory.h"
 
 namespace trombal::words {
 namespace {
 
-using trombal::testing::TempDirectory;
 
 // Patterns that cut before each consonant of the list: every word below is
 // consonant-vowel syllables.
@@ -36,10 +34,9 @@ DrawBelow draws_from(std::uint64_t seed) {
 class MatchedPseudowords : public ::testing::Test {
  protected:
   MatchedPseudowords() {
-    directory_.write("hyph.dic", patterns);
-    hyphenator_ = std::make_unique<Hyphenator>("hyph.dic");
+    hyphenator_ = std::make_unique<Hyphenator>(patterns);
     inventory_ = std::make_unique<SegmentInventory>(tiny_list, *hyphenator_);
-    lexicon_ = std::make_unique<Lexicon>(WordList(tiny_list));
+    measurer_ = std::make_unique<WordMeasurer>(WordList(tiny_list));
     // What the list shows, worked out here: each segment with its place,
     // each pair of neighbouring non-empty segments with their kinds.
     for (const std::string& word : tiny_list) {
@@ -66,7 +63,7 @@ class MatchedPseudowords : public ::testing::Test {
     settings.keep = keep;
     settings.count = count;
     settings.candidates_per_pseudoword = candidates_per_pseudoword;
-    return match_pseudowords(reference, *lexicon_, *inventory_, *hyphenator_, settings, draws_from(seed));
+    return match_pseudowords(reference, *measurer_, *inventory_, *hyphenator_, settings, draws_from(seed));
   }
 
   // Checks a pseudoword's shape, kept segments, places and pairs.
@@ -96,10 +93,9 @@ class MatchedPseudowords : public ::testing::Test {
     EXPECT_EQ(pseudoword.changed_segments, changes) << word;
   }
 
-  TempDirectory directory_;
   std::unique_ptr<Hyphenator> hyphenator_;
   std::unique_ptr<SegmentInventory> inventory_;
-  std::unique_ptr<Lexicon> lexicon_;
+  std::unique_ptr<WordMeasurer> measurer_;
   std::set<std::string> places_;
   std::set<std::string> pairs_;
 };
@@ -129,7 +125,7 @@ TEST_F(MatchedPseudowords, NeverARealWordNorTheReferenceNorTwiceTheSame) {
   for (const MatchedPseudoword& pseudoword : result.pseudowords) {
     const std::string word = pseudoword.word();
     EXPECT_NE(word, "bala");
-    EXPECT_FALSE(lexicon_->list().contains(word)) << word;
+    EXPECT_FALSE(measurer_->list().contains(word)) << word;
     EXPECT_TRUE(seen.insert(word).second) << word << " twice";
     EXPECT_FALSE(pseudoword.measures.real);
     expect_matched(result, pseudoword, 2);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "words/ascii_fold.h"
 #include "words/word_list.h"
 
 namespace trombal::words {
@@ -24,7 +25,7 @@ namespace {
 Neighbourhood reference(const WordList& list, const std::string& query) {
   std::vector<int> distances;
   int at_one = 0;
-  for (const std::string& word : list.words()) {
+  for (const std::string_view word : list.words()) {
     if (word == query) continue;
     const int d = levenshtein(query, word);
     distances.push_back(d);
@@ -154,7 +155,7 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnASliceOfTheFrenchList) {
   std::size_t line = 0;
   for (std::string text; std::getline(in, text); ++line)
     if (line % 10 == 0)
-      if (auto folded = fold_word(text)) words.push_back(*folded);
+      if (auto folded = fold_plain_capitals(text)) words.push_back(*folded);
   const WordList list(words);
   const NeighbourSearch search(list);
   pcg32 random(21);
@@ -163,7 +164,7 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnASliceOfTheFrenchList) {
     std::string query;
     const int count = std::uniform_int_distribution<int>(1, 4)(random);
     for (int s = 0; s < count; ++s) query += syllables[std::uniform_int_distribution<int>(0, 12)(random)];
-    if (k % 6 == 0) query = list.words()[random() % list.size()];
+    if (k % 6 == 0) query = list.word(random() % list.size());
     const Neighbourhood expected = reference(list, query);
     const Neighbourhood found = search.neighbourhood(query);
     ASSERT_EQ(found.at_distance_one, expected.at_distance_one) << query;

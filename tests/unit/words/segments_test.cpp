@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/bounded_text.h"
+
 namespace trombal::words {
 namespace {
 
@@ -40,7 +42,7 @@ TEST(SplitSyllable, GivesOnsetNucleusAndCodaByVowelLetters) {
 // Worked out by hand against Debian's French patterns (hyphen-fr), which the
 // program uses by default.
 TEST(SegmentWord, CutsFrenchWordsIntoSyllablesAndSegments) {
-  const Hyphenator hyphenator("/usr/share/hyphen/hyph_fr.dic");
+  const Hyphenator hyphenator(trombal::read_text_file("/usr/share/hyphen/hyph_fr.dic"));
   struct Case {
     const char* word;
     Texts syllables;
@@ -61,7 +63,6 @@ TEST(SegmentWord, CutsFrenchWordsIntoSyllablesAndSegments) {
     EXPECT_EQ(texts_of(word->segments), c.segments) << c.word;
   }
   EXPECT_FALSE(segment_word(hyphenator, "l'eau"));
-  EXPECT_EQ(lowered_spelling("ÉtÉ ŒUF Ça×"), "été œuf ça×");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "cli/text_set.h"
+#include "words/text_set.h"
 
 #include <algorithm>
 #include <sys/mman.h>
@@ -7,7 +7,7 @@
 #include <new>
 #include <stdexcept>
 
-namespace trombal::cli {
+namespace trombal::words {
 namespace {
 
 std::uint32_t tag_of(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
@@ -90,7 +90,7 @@ bool TextSet::insert(std::string_view added, std::uint64_t hash) {
   return true;
 }
 
-void TextSet::insert_all(const std::vector<std::string>& texts) {
+void TextSet::insert_all(const std::vector<std::string_view>& texts) {
   constexpr std::size_t ahead = 32;
   std::uint64_t hashes[ahead];
   for (std::size_t first = 0; first < texts.size(); first += ahead) {
@@ -118,4 +118,4 @@ void TextSet::grow() {
   }
 }
 
-}  // namespace trombal::cli
+}  // namespace trombal::words

@@ -1,41 +1,23 @@
-#include "words/word_lists.h"
+#include "words/dictionaries.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
-#include <stdexcept>
 
 #include "words/ascii_fold.h"
-#include "words/segments.h"
-#include "words/text_file.h"
+#include "words/text_lines.h"
 
 namespace trombal::words {
 
-namespace {
-
-// The lines of a file; a fault names the file.
-std::vector<std::string_view> lines_or_throw(const std::string& path, std::string& text) {
-  try {
-    text = read_text_file(path);
-    return lines_of(text);
-  } catch (const TextFileError& error) {
-    throw std::runtime_error(path + ": " + error.what());
-  }
-}
-
-}  // namespace
-
-std::vector<DictionaryWord> read_word_list(const std::string& path) {
-  std::string text;
+std::vector<DictionaryWord> dictionary_words(std::string_view text) {
   std::vector<DictionaryWord> words;
-  for (const std::string_view spelling : lines_or_throw(path, text))
-    if (auto folded = fold_to_ascii(lowered_spelling(spelling))) words.push_back({std::string(spelling), std::move(*folded)});
+  for (const std::string_view spelling : lines_of(text))
+    if (auto folded = fold_any_case(spelling)) words.push_back({std::string(spelling), std::move(*folded)});
   return words;
 }
 
-std::vector<DictionaryWord> read_hunspell_lemmas(const std::string& path, const std::set<std::string>& parts) {
-  std::string text;
-  const std::vector<std::string_view> lines = lines_or_throw(path, text);
+std::vector<DictionaryWord> hunspell_lemmas(std::string_view text, const std::set<std::string>& parts) {
+  const std::vector<std::string_view> lines = lines_of(text);
   std::vector<DictionaryWord> lemmas;
   for (std::size_t k = 1; k < lines.size(); ++k) {  // after the entry count
     // "word/FLAGS po:nom is:fem" or "word po:adv": the word ends at its flags
@@ -48,7 +30,7 @@ std::vector<DictionaryWord> read_hunspell_lemmas(const std::string& path, const 
     for (std::string field; fields >> field;)
       if (field.starts_with("po:") && parts.contains(field.substr(3))) wanted = true;
     if (!wanted) continue;
-    if (auto folded = fold_to_ascii(lowered_spelling(spelling))) lemmas.push_back({std::string(spelling), std::move(*folded)});
+    if (auto folded = fold_any_case(spelling)) lemmas.push_back({std::string(spelling), std::move(*folded)});
   }
   std::sort(lemmas.begin(), lemmas.end(),
             [](const DictionaryWord& a, const DictionaryWord& b) { return a.spelling < b.spelling; });

@@ -1,7 +1,7 @@
 #pragma once
-// Reading the dictionaries a syllable list is made from, and the one split
-// of their words into a half the builder learns from and a half kept back to
-// measure the result with.
+// The dictionaries a syllable list is made from, in the text of their
+// files, and the one split of their words into a half the builder learns
+// from and a half kept back to measure the result with.
 
 #include <set>
 #include <string>
@@ -16,16 +16,15 @@ struct DictionaryWord {
 };
 
 // The plain words of a word list (one word a line, UTF-8, as in
-// /usr/share/dict), in file order, capitals lowered (a German noun is a
-// word); a word that does not fold to a-z is left out. Throws std::runtime_error, naming the file, when it cannot be read
-// within the bounds of read_text_file (text_file.h).
-std::vector<DictionaryWord> read_word_list(const std::string& path);
+// /usr/share/dict), in its order, capitals lowered (a German noun is a
+// word); a word that fold_any_case refuses is left out.
+std::vector<DictionaryWord> dictionary_words(std::string_view text);
 
 // The entries of a hunspell dictionary (.dic) whose part of speech, its
 // "po:" field, is one of parts: the lemmas, since hunspell lists each word
 // once and makes its inflections from affix rules. Sorted by spelling, each
-// once. Throws std::runtime_error as read_word_list does.
-std::vector<DictionaryWord> read_hunspell_lemmas(const std::string& path, const std::set<std::string>& parts);
+// once.
+std::vector<DictionaryWord> hunspell_lemmas(std::string_view text, const std::set<std::string>& parts);
 
 // Whether a folded word belongs to the held-out half. The split hashes the
 // first four letters only, so that a word and most of its inflections

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace trombal::cli {
+namespace trombal::words {
 
 class TextSet {
  public:
@@ -29,10 +29,14 @@ class TextSet {
   bool insert(std::string_view text, std::uint64_t hash);
   bool insert(std::string_view text) { return insert(text, hash(text)); }
   // Adds every text of `texts`, fetching their entries a few ahead.
-  void insert_all(const std::vector<std::string>& texts);
+  void insert_all(const std::vector<std::string_view>& texts);
   bool contains(std::string_view text, std::uint64_t hash) const;
   bool contains(std::string_view text) const { return contains(text, hash(text)); }
   std::size_t size() const { return starts_.size() - 1; }
+  // The text added `index`-th, from 0.
+  std::string_view text(std::size_t index) const {
+    return std::string_view(texts_).substr(starts_[index], starts_[index + 1] - starts_[index]);
+  }
 
  private:
   struct Entry {
@@ -40,9 +44,6 @@ class TextSet {
     std::uint32_t index = 0;  // the text's index + 1; 0: an empty entry
   };
 
-  std::string_view text(std::uint32_t index) const {
-    return std::string_view(texts_).substr(starts_[index], starts_[index + 1] - starts_[index]);
-  }
   // The entry that holds `text`, or the empty entry where it would go.
   std::size_t find(std::string_view text, std::uint64_t hash) const;
   void grow();
@@ -63,4 +64,4 @@ class TextSet {
   std::vector<std::size_t> starts_{0};  // text k runs from starts_[k] to starts_[k + 1]
 };
 
-}  // namespace trombal::cli
+}  // namespace trombal::words

@@ -1,7 +1,7 @@
 // The set of texts behind --unique and --no-real-words, against std::set on
 // random short words, through its growth.
 
-#include "cli/text_set.h"
+#include "words/text_set.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-namespace trombal::cli {
+namespace trombal::words {
 namespace {
 
 TEST(TextSet, HoldsWhatStdSetHoldsThroughItsGrowth) {
@@ -44,4 +44,4 @@ TEST(TextSet, HoldsWhatStdSetHoldsThroughItsGrowth) {
 }
 
 }  // namespace
-}  // namespace trombal::cli
+}  // namespace trombal::words

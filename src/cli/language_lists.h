@@ -1,8 +1,9 @@
 #pragma once
-// The lists batch mode reads beside the syllables: the real words of the
-// language (--word-list, by default the system's French list) and the rude
-// words of --clean (the program's own grossier.txt). Each must be a regular
-// file: a folder or a FIFO is refused at once, never waited on.
+// The lists of the language that batch mode and --like read beside the
+// syllables: the real words (--word-list, by default the system's French
+// list) and the rude words of --clean (the program's own grossier.txt).
+// Each is opened once, here, and must be a regular file: a folder or a FIFO
+// is refused at once, never waited on.
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ inline constexpr char default_word_list[] = "/usr/share/dict/french";
 // The list named by --word-list, or the default when `given` is empty.
 // Throws CommandFailure (status 1) naming the file, and for the default the
 // package that provides it, when it cannot be read or holds no word.
-// `spellings`: as for words::WordList::read.
+// `spellings`: as for words::WordList::of_text.
 words::WordList read_word_list(const std::string& given, std::vector<std::string>* spellings = nullptr);
 
 // grossier.txt, found as sons.dat is. Throws CommandFailure.

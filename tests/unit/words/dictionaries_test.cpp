@@ -1,16 +1,12 @@
-#include "words/word_lists.h"
+#include "words/dictionaries.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/temp_directory.h"
-
 namespace trombal::words {
 namespace {
-
-using trombal::testing::TempDirectory;
 
 TEST(HeldOutSplit, KeepsWordsOfTheSameFirstFourLettersTogetherAndCutsAboutInHalf) {
   int held_out = 0, total = 0;
@@ -27,18 +23,8 @@ TEST(HeldOutSplit, KeepsWordsOfTheSameFirstFourLettersTogetherAndCutsAboutInHalf
   EXPECT_NEAR(static_cast<double>(held_out) / total, 0.5, 0.02);
 }
 
-TEST(WordLists, ReadPlainWordsAndTheLemmasOfTheWantedPartsOfSpeech) {
-  TempDirectory dir;
-  dir.write("words", "abaissé\r\nParis\nabaisse-langue\ncœur\nÄpfel\n\n");
-  dir.write("fr.dic",
-            "6\n"
-            "chat/S. po:nom is:mas\n"
-            "Paris po:npr\n"
-            "rapide/S. po:adj is:epi\n"
-            "il/-- po:prn\n"
-            "manger/a0p+() po:v1 po:infi\n"
-            "chat/S. po:adj\n");
-  const std::vector<DictionaryWord> words = read_word_list("words");
+TEST(Dictionaries, GivePlainWordsAndTheLemmasOfTheWantedPartsOfSpeech) {
+  const std::vector<DictionaryWord> words = dictionary_words("abaissé\r\nParis\nabaisse-langue\ncœur\nÄpfel\n\n");
   // Capitals are lowered, as a German noun needs, before the folding.
   ASSERT_EQ(words.size(), 4U);
   EXPECT_EQ(words[0].spelling, "abaissé");
@@ -48,12 +34,18 @@ TEST(WordLists, ReadPlainWordsAndTheLemmasOfTheWantedPartsOfSpeech) {
   EXPECT_EQ(words[2].folded, "coeur");
   EXPECT_EQ(words[3].folded, "apfel");
 
-  const std::vector<DictionaryWord> lemmas = read_hunspell_lemmas("fr.dic", {"nom", "adj", "v1"});
+  const std::vector<DictionaryWord> lemmas = hunspell_lemmas(
+      "6\n"
+      "chat/S. po:nom is:mas\n"
+      "Paris po:npr\n"
+      "rapide/S. po:adj is:epi\n"
+      "il/-- po:prn\n"
+      "manger/a0p+() po:v1 po:infi\n"
+      "chat/S. po:adj\n",
+      {"nom", "adj", "v1"});
   std::vector<std::string> spellings;
   for (const DictionaryWord& lemma : lemmas) spellings.push_back(lemma.spelling);
   EXPECT_EQ(spellings, (std::vector<std::string>{"chat", "manger", "rapide"}));
-
-  EXPECT_THROW(read_word_list("missing"), std::runtime_error);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// Reading a text file whole within bounds: at most largest_text_file bytes,
+// lines of at most longest_line bytes, so that no file can make a reading
+// grow without end.
+
+#include <cstddef>
+#include <string>
+
+#include "files/host_file.h"
+
+namespace trombal {
+
+inline constexpr std::size_t longest_line = std::size_t{1} << 20;
+inline constexpr std::size_t largest_text_file = std::size_t{256} << 20;
+
+// The bytes of an open file, from where it stands to its end. Throws
+// FileError: cannot_read, too_large, long_line (a line, LF or CR LF ended,
+// beyond longest_line).
+std::string read_bounded_text(const HostFile& file);
+
+// The bytes of the regular file at `path` (open_for_reading, then
+// read_bounded_text). Throws FileError.
+std::string read_text_file(const std::string& path);
+
+}  // namespace trombal
