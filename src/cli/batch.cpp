@@ -18,6 +18,7 @@
 #include "cli/table_writer.h"
 #include "cli/word_batch.h"
 #include "cli/language_lists.h"
+#include "words/spoken_syllables.h"
 
 namespace trombal::cli {
 namespace {
@@ -56,6 +57,12 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   lists.measurer = measurer ? &*measurer : nullptr;
   if (options.filters.no_real_words) lists.real_words = &(measurer ? measurer->list() : *real_words).set();
   lists.rude_words = rude_words ? &*rude_words : nullptr;
+  // Decided once for the run: from the IPA with --ipa, by rule otherwise.
+  if (options.ipa) {
+    lists.spoken = [espeak](std::string_view word) { return words::ipa_syllable_count(espeak->ipa(word)); };
+  } else {
+    lists.spoken = [](std::string_view word) { return words::spoken_syllable_count(word); };
+  }
 
   const SlotForms forms(table);
   SeededDraws draws(options.seed ? *options.seed : entropy_seed());
@@ -96,7 +103,9 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
   const SyllableFile file = read_syllable_file(options.syllable_file, warn);
   const std::string& shown = file.shown;
   const SyllableTable& table = *file.table;
-  const SyllableChoices syllables = shown_syllables(table, utf8);
+  // A table is UTF-8 whatever the locale; plain lines follow the locale.
+  const bool shown_utf8 = utf8 || options.format != OutputFormat::Plain;
+  const SyllableChoices syllables = shown_syllables(table, shown_utf8);
 
   const bool plain = !options.filters.any() && options.separator.empty() &&
                      options.format == OutputFormat::Plain && !options.ipa;
@@ -120,13 +129,13 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
     return;
   }
   std::vector<std::string> to_say;
-  write_chosen(options, table, syllables, shown, espeak.get(), utf8, to_say);
+  write_chosen(options, table, syllables, shown, espeak.get(), shown_utf8, to_say);
   if (options.speak) {
     std::size_t said = 0;
     say_all(*espeak, [&]() -> std::optional<std::string> {
       if (said == to_say.size()) return std::nullopt;
       return std::move(to_say[said++]);
-    }, utf8);
+    }, shown_utf8);
   }
 }
 
