@@ -126,13 +126,18 @@ Refusal take_word_list(const GivenOption& given, Options& options) {
   return std::nullopt;
 }
 
-Refusal take_like(const GivenOption& given, Options& options) {
-  if (given.value.empty()) return refused("mot de référence vide : --like attend un mot");
-  if (!words::fold_any_case(given.value))
-    return refused("mot de référence incorrect " + in_quotes(given.value) +
-                   " : des lettres seulement sont attendues");
-  options.like.emplace_back(given.value);
+// A word given on the command line, kept in `words`: letters only.
+Refusal take_word(std::string_view value, std::string_view what, std::string_view option,
+                  std::vector<std::string>& words) {
+  if (value.empty()) return refused(std::string(what) + " vide : " + std::string(option) + " attend un mot");
+  if (!words::fold_any_case(value))
+    return refused(std::string(what) + " incorrect " + in_quotes(value) + " : des lettres seulement sont attendues");
+  words.emplace_back(value);
   return std::nullopt;
+}
+
+Refusal take_like(const GivenOption& given, Options& options) {
+  return take_word(given.value, "mot de référence", "--like", options.like);
 }
 
 Refusal take_like_file(const GivenOption& given, Options& options) {
@@ -142,11 +147,7 @@ Refusal take_like_file(const GivenOption& given, Options& options) {
 }
 
 Refusal take_measure(const GivenOption& given, Options& options) {
-  if (given.value.empty()) return refused("mot à mesurer vide : --measure attend un mot");
-  if (!words::fold_any_case(given.value))
-    return refused("mot à mesurer incorrect " + in_quotes(given.value) + " : des lettres seulement sont attendues");
-  options.measure.emplace_back(given.value);
-  return std::nullopt;
+  return take_word(given.value, "mot à mesurer", "--measure", options.measure);
 }
 
 Refusal take_measure_file(const GivenOption& given, Options& options) {
