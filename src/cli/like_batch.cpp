@@ -122,15 +122,6 @@ std::uint64_t mixed(std::uint64_t value) {
   return value ^ (value >> 31);
 }
 
-std::string joined(const std::vector<std::string>& syllables, std::string_view separator) {
-  std::string text;
-  for (const std::string& syllable : syllables) {
-    if (!text.empty()) text += separator;
-    text += syllable;
-  }
-  return text;
-}
-
 // The writing of a run, on the caller's thread: the table's header, then
 // each reference's rows in their order, and the reason on standard error
 // for one that got fewer pseudowords than asked. With --ipa each
@@ -139,7 +130,11 @@ std::string joined(const std::vector<std::string>& syllables, std::string_view s
 class LikeOutput {
  public:
   LikeOutput(const Options& options, bool utf8, speech::Espeak* espeak)
-      : utf8_(utf8), espeak_(options.ipa ? espeak : nullptr), speak_(options.speak), output_(STDOUT_FILENO) {
+      : utf8_(utf8),
+        espeak_(options.ipa ? espeak : nullptr),
+        speak_(options.speak),
+        spoken_source_(options.ipa ? SpokenSource::Ipa : SpokenSource::Rule),
+        output_(STDOUT_FILENO) {
     if (options.format == OutputFormat::Plain) return;
     table_ = std::make_unique<TableWriter<LikeRow>>(
         options.format == OutputFormat::Csv ? TableFormat::Csv : TableFormat::Tsv, like_columns(options.ipa));
@@ -171,11 +166,13 @@ class LikeOutput {
 
  private:
   std::string rows_of(const ReferenceWord& reference, const MatchResult& match) {
-    const std::string shown_reference = message_for_output(reference.text, utf8_);
+    // A table is UTF-8 whatever the locale, its reference as given.
+    const bool utf8 = utf8_ || table_;
+    const std::string shown_reference = message_for_output(reference.text, utf8);
     std::string rows;
     for (const MatchedPseudoword& pseudoword : match.pseudowords) {
       const std::string word = pseudoword.word();
-      const std::string ipa = espeak_ ? word_ipa(*espeak_, word, utf8_) : std::string();
+      const std::string ipa = espeak_ ? word_ipa(*espeak_, word, utf8) : std::string();
       if (speak_) to_say_.push_back(word);
       if (!table_) {
         rows += shown_reference + '\t' + word;
@@ -183,9 +180,9 @@ class LikeOutput {
         rows += '\n';
         continue;
       }
-      const std::string syllables = joined(pseudoword.syllables, "-");
-      const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
-                         static_cast<std::uint32_t>(word.size()), pseudoword.measures, ipa},
+      const WrittenSyllables written = written_syllables(word);
+      const LikeRow row{{word, written.joined, written.count, static_cast<std::uint32_t>(word.size()),
+                         pseudoword.measures, spoken_syllables(spoken_source_, word, ipa), ipa},
                         shown_reference,
                         pseudoword.changed_segments,
                         pseudoword.measures.old20 - match.measures.old20,
@@ -198,6 +195,7 @@ class LikeOutput {
   const bool utf8_;
   speech::Espeak* const espeak_;
   const bool speak_;
+  const SpokenSource spoken_source_;
   WordOutput output_;
   std::unique_ptr<TableWriter<LikeRow>> table_;
   std::vector<std::string> to_say_;

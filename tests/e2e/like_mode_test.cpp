@@ -67,22 +67,22 @@ TEST_F(LikeMode, CsvRowsMatchedAndMeasuredForEachReference) {
   const std::vector<std::string> lines = split(result.out, '\n');
   ASSERT_EQ(lines.size(), 11u) << result.out;
   EXPECT_EQ(lines[0],
-            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,reference,"
+            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,syllabes_orales,reference,"
             "segments_changes,ecart_old20,ecart_bits\r");
   std::set<std::string> words;
   for (std::size_t k = 1; k < lines.size(); ++k) {
     ASSERT_TRUE(lines[k].ends_with("\r"));
     const std::vector<std::string> f = split(lines[k].substr(0, lines[k].size() - 1), ',');
-    ASSERT_EQ(f.size(), 12u) << lines[k];
+    ASSERT_EQ(f.size(), 13u) << lines[k];
     const bool first = k <= 5;
-    EXPECT_EQ(f[8], first ? "maison" : "Chapeau");
+    EXPECT_EQ(f[9], first ? "maison" : "Chapeau");
     EXPECT_EQ(f[3], first ? "6" : "7") << lines[k];          // letters
-    EXPECT_EQ(f[2], "2") << lines[k];                         // syllables, as mai-son and cha-peau
-    EXPECT_EQ(split(f[1], '-').size(), 2u) << lines[k];
+    // The written syllables, as the syllabifier cuts the pseudoword.
+    EXPECT_EQ(f[2], std::to_string(split(f[1], '-').size())) << lines[k];
     EXPECT_EQ(f[4], "0");
     EXPECT_FALSE(listed_.contains(f[0])) << f[0] << " is a real word";
     EXPECT_TRUE(words.insert(f[0]).second) << f[0] << " twice";
-    EXPECT_EQ(f[9], first ? "2" : "1") << lines[k];  // of 5 and 4 segments, a third changed, rounded
+    EXPECT_EQ(f[10], first ? "2" : "1") << lines[k];  // of 5 and 4 segments, a third changed, rounded
   }
   // Plain: the reference, a tab, the pseudoword; the same ones.
   const PipedResult plain = run({"--like=maison", "--like=Chapeau", "-n", "5", "--seed=3", "--word-list=mots.txt"});
@@ -93,7 +93,7 @@ TEST_F(LikeMode, CsvRowsMatchedAndMeasuredForEachReference) {
   // TSV: the same columns between tabs.
   const PipedResult tsv = run({"--like=maison", "-n", "1", "--format=tsv", "--word-list=mots.txt"});
   EXPECT_TRUE(tsv.out.starts_with("mot\tsyllabes\tnb_syllabes\t")) << tsv.out;
-  EXPECT_EQ(split(split(tsv.out, '\n')[1], '\t').size(), 12u);
+  EXPECT_EQ(split(split(tsv.out, '\n')[1], '\t').size(), 13u);
 }
 
 TEST_F(LikeMode, TheSameSeedGivesTheSameOutput) {
@@ -225,12 +225,12 @@ TEST_F(LikeMode, EachPseudowordHasItsOwnIpaInPlainAndCsv) {
   const std::vector<std::string> rows = split(csv.out, '\n');
   ASSERT_EQ(rows.size(), 4u) << csv.out;
   EXPECT_EQ(rows[0],
-            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,reference,"
+            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,syllabes_orales,reference,"
             "segments_changes,ecart_old20,ecart_bits,api\r");
   for (std::size_t k = 1; k < rows.size(); ++k) {
     const std::vector<std::string> f = split(rows[k].substr(0, rows[k].size() - 1), ',');
-    ASSERT_EQ(f.size(), 13u) << rows[k];
-    EXPECT_EQ(f[0] + "\t" + f[12], split(lines[k - 1], '\t')[1] + "\t" + split(lines[k - 1], '\t')[2]);
+    ASSERT_EQ(f.size(), 14u) << rows[k];
+    EXPECT_EQ(f[0] + "\t" + f[13], split(lines[k - 1], '\t')[1] + "\t" + split(lines[k - 1], '\t')[2]);
   }
 }
 
@@ -512,13 +512,13 @@ TEST_F(LikeMode, ARowsMeasuresAreBatchModesAndItsGapsAreToTheReference) {
 
   double previous = 0;
   for (const std::vector<std::string>& row : rows) {
-    ASSERT_EQ(row.size(), 12u);
+    ASSERT_EQ(row.size(), 13u);
     const std::vector<std::string>& expected = measured[row[0]];
     // lettres, mot_reel, voisins, old20, bits_par_lettre
     EXPECT_EQ(std::vector<std::string>(row.begin() + 3, row.begin() + 8),
               std::vector<std::string>(expected.begin() + 3, expected.begin() + 8))
         << row[0];
-    const double old20_gap = std::stod(row[10]), bits_gap = std::stod(row[11]);
+    const double old20_gap = std::stod(row[11]), bits_gap = std::stod(row[12]);
     EXPECT_NEAR(old20_gap, std::stod(row[6]) - reference_old20, 0.011) << row[0];
     EXPECT_NEAR(bits_gap, std::stod(row[7]) - reference_bits, 0.011) << row[0];
     // Two decimals shown: a distance known to within 0.03.
@@ -537,7 +537,7 @@ TEST_F(LikeMode, KeepSetsHowManySegmentsChange) {
         run({"--like=maison", "-n", "3", "--seed=3", "--format=csv", "--keep=" + keep, "--word-list=mots.txt"});
     const std::vector<std::string> rows = split(result.out, '\n');
     ASSERT_GT(rows.size(), 1u) << keep << ": " << result.err;
-    for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_EQ(split(rows[k], ',')[9], changed) << keep << ": " << rows[k];
+    for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_EQ(split(rows[k], ',')[10], changed) << keep << ": " << rows[k];
   }
 }
 
