@@ -220,6 +220,9 @@ int main(int argc, char** argv) {
               100.0 * accented_carrying / static_cast<double>(std::max<std::size_t>(accented_items, 1)));
   std::printf("vowel-initial, 2+ syl %zu, served with N %zu\n", vowel_initial, vowel_initial_served);
   for (const std::string& unserved : vowel_initial_unserved) std::printf("  not served: %s\n", unserved.c_str());
+  for (std::size_t k = 0; k < outcomes.size(); ++k)
+    if (outcomes[k].match.pseudowords.size() != static_cast<std::size_t>(count))
+      std::printf("  short: %s (%s)\n", held_out[k].c_str(), outcomes[k].match.shortfall.c_str());
   std::printf("segments kept         %.3f of the non-empty segments\n", 1.0 - changed / std::max(segments_total, 1.0));
   std::printf("mean |ecart_bits|     %.3f bits per letter\n", bits_gap / n);
   std::printf("mean |ecart_old20|    %.3f\n", old20_gap / n);

@@ -327,8 +327,18 @@ MatchResult match_pseudowords(std::string_view reference, const MatchLanguage& l
   const std::size_t pool_size =
       std::min(wanted * static_cast<std::size_t>(std::max(settings.candidates_per_pseudoword, 1)), most_candidates);
   CandidateDraws draws(read, static_cast<std::size_t>(changes), result.spoken_syllables, language, below);
+  std::vector<Candidate> pool = draw_candidates(draws, pool_size);
+  // Segments that allow too few pseudowords with that many changed give
+  // the rest with one more changed, as the table's segments_changes shows.
+  if (pool.size() < wanted && static_cast<std::size_t>(changes) < read.changeable.size()) {
+    std::unordered_set<std::string> found;
+    for (const Candidate& candidate : pool) found.insert(candidate.folded);
+    CandidateDraws more(read, static_cast<std::size_t>(changes) + 1, result.spoken_syllables, language, below);
+    for (Candidate& candidate : draw_candidates(more, pool_size - pool.size()))
+      if (found.insert(candidate.folded).second) pool.push_back(std::move(candidate));
+  }
   const std::vector<Candidate> closest =
-      closest_candidates(draw_candidates(draws, pool_size), result.measures, wanted,
+      closest_candidates(std::move(pool), result.measures, wanted,
                          wanted * static_cast<std::size_t>(std::max(settings.measured_per_pseudoword, 1)), measurer);
 
   for (const Candidate& candidate : closest)

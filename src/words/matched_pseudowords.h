@@ -2,8 +2,9 @@
 // Pseudowords matched to a reference word: the reference's segments, about
 // two thirds of them kept, the others replaced by segments that the word
 // list shows at the same place, every neighbouring pair of segments one the
-// list shows too; never a real word, ranked by how close their measures are
-// to the reference's.
+// list shows too (one more segment changed when that many allow too few);
+// never a real word, ranked by how close their measures are to the
+// reference's.
 
 #include <cstdint>
 #include <functional>

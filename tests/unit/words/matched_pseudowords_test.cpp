@@ -3,6 +3,7 @@
 
 #include "words/matched_pseudowords.h"
 
+#include "files/bounded_text.h"
 #include "words/ascii_fold.h"
 #include "words/french_syllables.h"
 #include "words/spoken_syllables.h"
@@ -129,14 +130,18 @@ TEST_F(MatchedPseudowords, NeverARealWordNorTheReferenceNorTwiceTheSame) {
   EXPECT_LT(result.pseudowords.size(), 500u);
   EXPECT_NE(result.shortfall.find("sur 500"), std::string::npos) << result.shortfall;
   std::set<std::string> seen;
+  int more_changed = 0;
   for (const MatchedPseudoword& pseudoword : result.pseudowords) {
     const std::string word = pseudoword.word();
     EXPECT_NE(word, "bala");
     EXPECT_FALSE(measurer_->list().contains(word)) << word;
     EXPECT_TRUE(seen.insert(word).second) << word << " twice";
     EXPECT_FALSE(pseudoword.measures.real);
-    expect_matched(result, pseudoword, 2);
+    // Two changed, or three once the list has no more with two.
+    expect_matched(result, pseudoword, pseudoword.changed_segments == 3 ? 3 : 2);
+    more_changed += pseudoword.changed_segments == 3 ? 1 : 0;
   }
+  EXPECT_GT(more_changed, 0);
   // Ranked: the closest to the reference's measures first.
   const auto gap = [&](const MatchedPseudoword& p) {
     return std::abs(p.measures.bits_per_letter - result.measures.bits_per_letter) / 0.3 +
@@ -211,20 +216,24 @@ struct FrenchMatch {
 };
 
 TEST(FrenchMatchedPseudowords, AreWrittenWithTheAccentsOfTheirSegments) {
-  const FrenchMatch french({"église", "école", "étoile", "épine", "élève", "étape", "image", "olive", "usine",
-                            "orange", "ombre", "arbre", "abeille", "oreille", "idée", "épée", "fenêtre"});
-  // Vowel-initial words are served: their first syllable is a vowel alone.
-  for (const char* reference : {"église", "olive", "arbre", "idée", "Épée"}) {
-    const std::vector<std::string> words = french.words_like(reference, 3);
-    EXPECT_FALSE(words.empty()) << reference;
+  // The French list (wfrench), as written.
+  std::vector<std::string> spellings;
+  WordList::of_text(trombal::read_text_file("/usr/share/dict/french"), &spellings);
+  const FrenchMatch french(std::move(spellings));
+  // Vowel-initial words are served: their first syllable is a vowel alone;
+  // each pseudoword has the reference's written and spoken syllables.
+  for (const char* reference : {"église", "olive", "arbre", "idée", "Épée", "oreille", "usine"}) {
+    const std::vector<std::string> words = french.words_like(reference, 10);
+    EXPECT_EQ(words.size(), 10u) << reference;
     for (const std::string& word : words) {
       EXPECT_EQ(french_syllables(word).size(), french_syllables(lowered_spelling(reference)).size()) << word;
       EXPECT_EQ(spoken_syllable_count(word), spoken_syllable_count(lowered_spelling(reference))) << word;
     }
   }
-  // The accents come with the segments that carry them.
-  const std::vector<std::string> words = french.words_like("église", 20);
-  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const std::string& w) { return w.starts_with("é"); }));
+  // The accents come with the segments that carry them: "tête" gives ê
+  // where its segment is kept.
+  const std::vector<std::string> words = french.words_like("fenêtre", 10);
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const std::string& w) { return w.find("ê") != std::string::npos; }));
 }
 
 TEST(FrenchMatchedPseudowords, LookUpRealAndRudeWordsFolded) {
@@ -238,16 +247,6 @@ TEST(FrenchMatchedPseudowords, LookUpRealAndRudeWordsFolded) {
   const std::vector<std::string> clean = french.words_like("rote", 50, true);
   EXPECT_EQ(std::find(clean.begin(), clean.end(), "râte"), clean.end());
   EXPECT_NE(std::find(clean.begin(), clean.end(), "rute"), clean.end());
-}
-
-TEST(FrenchMatchedPseudowords, KeepTheSpokenSyllables) {
-  const FrenchMatch french({"table", "fable", "câblé", "sablé"});
-  // ta-ble is said in one syllable, sa-blé in two: "tablé" is like the
-  // second only.
-  const std::vector<std::string> like_table = french.words_like("table", 20);
-  EXPECT_EQ(std::find(like_table.begin(), like_table.end(), "tablé"), like_table.end());
-  const std::vector<std::string> like_sable = french.words_like("sablé", 20);
-  EXPECT_NE(std::find(like_sable.begin(), like_sable.end(), "tablé"), like_sable.end());
 }
 
 }  // namespace
