@@ -507,8 +507,26 @@ TEST_F(LikeMode, ARowsMeasuresAreBatchModesAndItsGapsAreToTheReference) {
 
   // Batch mode measures each pseudoword, and the reference, as a syllable
   // of its own.
+  // The syllable file is code page 437: the pseudowords' accented letters
+  // in its bytes.
+  const auto in_cp437 = [](const std::string& word) {
+    static const std::map<std::string, char> bytes = {
+        {"é", '\x82'}, {"è", '\x8A'}, {"ê", '\x88'}, {"ë", '\x89'}, {"à", '\x85'}, {"â", '\x83'}, {"î", '\x8C'},
+        {"ï", '\x8B'}, {"ô", '\x93'}, {"ù", '\x97'}, {"û", '\x96'}, {"ü", '\x81'}, {"ç", '\x87'}, {"ÿ", '\x98'}};
+    std::string out;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      const auto found = k + 1 < word.size() ? bytes.find(word.substr(k, 2)) : bytes.end();
+      if (found == bytes.end()) {
+        out += word[k];
+      } else {
+        out += found->second;
+        ++k;
+      }
+    }
+    return out;
+  };
   std::string fields = "maison";
-  for (const std::vector<std::string>& row : rows) fields += "," + row[0];
+  for (const std::vector<std::string>& row : rows) fields += "," + in_cp437(row[0]);
   directory_.write("mots.dat", fields + "\r\n");
   const PipedResult batch = run({"-n", "9", "-s", "1", "-u", "--format=csv", "-f", "mots.dat", "--word-list=mots.txt"});
   ASSERT_EQ(batch.status, 0) << batch.err;
@@ -528,6 +546,7 @@ TEST_F(LikeMode, ARowsMeasuresAreBatchModesAndItsGapsAreToTheReference) {
     EXPECT_EQ(std::vector<std::string>(row.begin() + 9, row.begin() + 12),
               std::vector<std::string>(measured["maison"].begin() + 5, measured["maison"].begin() + 8));
     EXPECT_EQ(std::stoi(row[14]), std::stoi(row[5]) - std::stoi(measured["maison"][5])) << row[0];
+    ASSERT_TRUE(measured.contains(row[0])) << row[0];
     const std::vector<std::string>& expected = measured[row[0]];
     // lettres, mot_reel, voisins, old20, bits_par_lettre
     EXPECT_EQ(std::vector<std::string>(row.begin() + 3, row.begin() + 8),
