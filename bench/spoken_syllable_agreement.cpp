@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<speech::Espeak> espeak;
   try {
-    espeak = std::make_unique<speech::Espeak>("fr");
+    espeak = std::make_unique<speech::Espeak>("fr", speech::EspeakUse::ipa);
   } catch (const speech::SpeechRefusal& refusal) {
     // Without espeak-ng there is nothing to compare with: said, not failed.
     std::cout << "spoken_syllable_agreement: skipped: " << refusal.message << "\n";
