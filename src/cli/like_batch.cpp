@@ -25,6 +25,7 @@
 #include "files/bounded_text.h"
 #include "words/matched_pseudowords.h"
 #include "words/side_by_side.h"
+#include "words/spoken_syllables.h"
 
 namespace trombal::cli {
 namespace {
@@ -37,14 +38,15 @@ void append_difference(double value, std::string& out) {
   append_two_decimals(rounded == 0 ? 0.0 : rounded, out);
 }
 
-// A row of the table: batch mode's columns for the pseudoword, then what
-// ties it to its reference.
+// A row of the table: batch mode's columns for the pseudoword, then its
+// reference with the reference's own measures, and how far the pseudoword
+// is from them.
 struct LikeRow {
   WordRow word;
   std::string_view reference;
+  const WordMeasures* reference_measures = nullptr;
+  std::optional<int> reference_spoken_syllables;  // none where no rule or voice counts them
   int changed_segments = 0;
-  double old20_gap = 0;
-  double bits_gap = 0;
 };
 
 const WordRow& word_part(const LikeRow& row) { return row.word; }
@@ -52,11 +54,30 @@ const WordRow& word_part(const LikeRow& row) { return row.word; }
 std::vector<Column<LikeRow>> like_columns(bool with_ipa) {
   std::vector<Column<LikeRow>> columns = columns_of_part<LikeRow, WordRow>(word_columns(), &word_part);
   using Text = std::string;
+  const auto reference = [](const LikeRow& row) -> const WordMeasures& { return *row.reference_measures; };
+  const auto own = [](const LikeRow& row) -> const WordMeasures& { return *row.word.measures; };
   columns.push_back({"reference", [](const LikeRow& row, Text& cell) { cell += row.reference; }});
+  columns.push_back({"voisins_reference",
+                     [=](const LikeRow& row, Text& cell) { cell += std::to_string(reference(row).neighbours); }});
+  columns.push_back(
+      {"old20_reference", [=](const LikeRow& row, Text& cell) { append_two_decimals(reference(row).old20, cell); }});
+  columns.push_back({"bits_reference",
+                     [=](const LikeRow& row, Text& cell) { append_two_decimals(reference(row).bits_per_letter, cell); }});
+  columns.push_back({"syllabes_orales_reference", [](const LikeRow& row, Text& cell) {
+                       if (row.reference_spoken_syllables) cell += std::to_string(*row.reference_spoken_syllables);
+                     }});
   columns.push_back(
       {"segments_changes", [](const LikeRow& row, Text& cell) { cell += std::to_string(row.changed_segments); }});
-  columns.push_back({"ecart_old20", [](const LikeRow& row, Text& cell) { append_difference(row.old20_gap, cell); }});
-  columns.push_back({"ecart_bits", [](const LikeRow& row, Text& cell) { append_difference(row.bits_gap, cell); }});
+  columns.push_back({"ecart_voisins", [=](const LikeRow& row, Text& cell) {
+                       cell += std::to_string(static_cast<long long>(own(row).neighbours) -
+                                              static_cast<long long>(reference(row).neighbours));
+                     }});
+  columns.push_back({"ecart_old20", [=](const LikeRow& row, Text& cell) {
+                       append_difference(own(row).old20 - reference(row).old20, cell);
+                     }});
+  columns.push_back({"ecart_bits", [=](const LikeRow& row, Text& cell) {
+                       append_difference(own(row).bits_per_letter - reference(row).bits_per_letter, cell);
+                     }});
   // The pseudoword's pronunciation last, as in batch mode's tables.
   if (with_ipa) columns.push_back(columns_of_part<LikeRow, WordRow>({ipa_column()}, &word_part).front());
   return columns;
@@ -72,42 +93,50 @@ void warn(std::string_view message, bool utf8) {
 
 constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
 
-// The patterns, read once and loaded once, shared by every reference's
-// matching (a loaded Hyphenator is only read). They must be a regular file
-// (a FIFO would keep the reading waiting); the default's message names the
-// package that installs it. A file that opens but cannot be read within
-// bounds, or that libhyphen refuses, does not load.
-Hyphenator load_patterns(const Options& options) {
-  const std::string path = options.patterns.empty() ? default_patterns : options.patterns;
+// The patterns of --patterns, read once and loaded once, shared by every
+// reference's matching (a loaded Hyphenator is only read). They must be a
+// regular file (a FIFO would keep the reading waiting). A file that opens
+// but cannot be read within bounds, or that libhyphen refuses, does not
+// load.
+std::unique_ptr<Hyphenator> load_patterns(const std::string& path) {
   HostFile file;
+  std::string shown;
+  file = open_data_file(path, patterns_kind, shown, true);
   try {
-    std::string shown;
-    file = open_data_file(path, patterns_kind, shown, true);
-  } catch (CommandFailure& failure) {
-    if (options.patterns.empty()) failure.message += " (ils viennent du paquet " + std::string(patterns_package) + ")";
-    throw;
-  }
-  try {
-    return Hyphenator(read_bounded_text(file));
+    return std::make_unique<Hyphenator>(read_bounded_text(file));
   } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
     throw CommandFailure{1, "les motifs de césure " + in_quotes(path) + " ne se chargent pas"};
   }
 }
 
-// What the matching measures and draws from: the list read as batch mode
-// reads it (a regular file, the package named for the default), and from
-// the same reading its spellings, which keep the accents that the patterns
-// need, cut into the segments that its words show.
+// What the matching measures and draws from: the rules that cut syllables
+// (French's own, or the hyphenation points of --patterns for another
+// language), the list read as batch mode reads it (a regular file, the
+// package named for the default), from the same reading its spellings cut
+// into the written segments that its words show, and with --clean the rude
+// words.
 struct MatchingLists {
+  std::unique_ptr<Hyphenator> patterns;
+  std::unique_ptr<Syllabifier> syllabifier;
   std::unique_ptr<WordMeasurer> measurer;
   std::unique_ptr<SegmentInventory> inventory;
+  std::unique_ptr<RudeWords> rude_words;
+
+  MatchLanguage language() const { return {*measurer, *inventory, *syllabifier, rude_words.get()}; }
 };
 
-MatchingLists read_matching_lists(const Options& options, const Hyphenator& hyphenator) {
+MatchingLists read_matching_lists(const Options& options) {
+  MatchingLists lists;
+  if (options.patterns.empty()) {
+    lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::french());
+  } else {
+    lists.patterns = load_patterns(options.patterns);
+    lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::by_patterns(*lists.patterns));
+  }
   std::vector<std::string> spellings;
   WordList list = cli::read_word_list(options.word_list, &spellings);
-  MatchingLists lists;
-  lists.inventory = std::make_unique<SegmentInventory>(spellings, hyphenator);
+  if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words());
+  lists.inventory = std::make_unique<SegmentInventory>(spellings, *lists.syllabifier);
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
   return lists;
 }
@@ -120,6 +149,16 @@ std::uint64_t mixed(std::uint64_t value) {
   value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
   value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
   return value ^ (value >> 31);
+}
+
+// The syllables of a pseudoword with `separator` between them.
+std::string joined(const std::vector<std::string>& syllables, std::string_view separator) {
+  std::string text;
+  for (const std::string& syllable : syllables) {
+    if (!text.empty()) text += separator;
+    text += syllable;
+  }
+  return text;
 }
 
 // The writing of a run, on the caller's thread: the table's header, then
@@ -169,9 +208,12 @@ class LikeOutput {
     // A table is UTF-8 whatever the locale, its reference as given.
     const bool utf8 = utf8_ || table_;
     const std::string shown_reference = message_for_output(reference.text, utf8);
+    const std::optional<int> reference_spoken =
+        table_ && espeak_ ? std::optional<int>(ipa_syllable_count(word_ipa(*espeak_, shown_reference, utf8)))
+                          : match.spoken_syllables;
     std::string rows;
     for (const MatchedPseudoword& pseudoword : match.pseudowords) {
-      const std::string word = pseudoword.word();
+      const std::string word = message_for_output(pseudoword.word(), utf8);
       const std::string ipa = espeak_ ? word_ipa(*espeak_, word, utf8) : std::string();
       if (speak_) to_say_.push_back(word);
       if (!table_) {
@@ -180,13 +222,15 @@ class LikeOutput {
         rows += '\n';
         continue;
       }
-      const WrittenSyllables written = written_syllables(word);
-      const LikeRow row{{word, written.joined, written.count, static_cast<std::uint32_t>(word.size()),
-                         pseudoword.measures, spoken_syllables(spoken_source_, word, ipa), ipa},
+      // The syllables it was built of, which the syllabifier cuts it into again.
+      const std::string syllables = message_for_output(joined(pseudoword.syllables, "-"), utf8);
+      const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
+                         static_cast<std::uint32_t>(letter_count(pseudoword.word())), pseudoword.measures,
+                         spoken_syllables(spoken_source_, word, ipa), ipa},
                         shown_reference,
-                        pseudoword.changed_segments,
-                        pseudoword.measures.old20 - match.measures.old20,
-                        pseudoword.measures.bits_per_letter - match.measures.bits_per_letter};
+                        &match.measures,
+                        reference_spoken,
+                        pseudoword.changed_segments};
       table_->row(row, rows);
     }
     return rows;
@@ -210,11 +254,10 @@ MatchSettings settings_of(const Options& options) {
 
 // The reference numbered `number` matched with draws of its own, from the
 // run's seed and that number.
-MatchResult match_reference(std::string_view text, std::size_t number, std::uint64_t seed, const MatchingLists& lists,
-                            const Hyphenator& hyphenator, const MatchSettings& settings) {
+MatchResult match_reference(std::string_view text, std::size_t number, std::uint64_t seed, const MatchLanguage& language,
+                            const MatchSettings& settings) {
   SeededDraws draws(mixed(seed ^ mixed(number)));
-  return match_pseudowords(text, *lists.measurer, *lists.inventory, hyphenator, settings,
-                           [&](std::uint32_t bound) { return draws.below(bound); });
+  return match_pseudowords(text, language, settings, [&](std::uint32_t bound) { return draws.below(bound); });
 }
 
 // Says the pseudowords, once every one has been written.
@@ -237,8 +280,8 @@ int run_like(const Options& options, bool utf8) {
   const std::vector<ReferenceWord> references = reference_words(options);
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
-  const Hyphenator hyphenator = load_patterns(options);
-  const MatchingLists lists = read_matching_lists(options, hyphenator);
+  const MatchingLists lists = read_matching_lists(options);
+  const MatchLanguage language = lists.language();
   const MatchSettings settings = settings_of(options);
   const std::uint64_t seed = options.seed ? *options.seed : entropy_seed();
 
@@ -253,7 +296,7 @@ int run_like(const Options& options, bool utf8) {
       references.size(),
       [&](std::size_t k) {
         if (references[k].problem.empty())
-          results[k] = match_reference(references[k].text, k, seed, lists, hyphenator, settings);
+          results[k] = match_reference(references[k].text, k, seed, language, settings);
       },
       [&](std::size_t k) {
         if (!output.write(references[k], results[k])) status = 1;

@@ -199,7 +199,7 @@ constexpr OptionRow rows[] = {
      .help = "jamais deux fois le même mot"},
     {.name = "no-real-words", .goes_with = words_mode, .take = take_no_real_words, .part = HelpPart::WordsOnly,
      .help = "écarte les mots de la liste de mots"},
-    {.name = "clean", .goes_with = words_mode, .take = take_clean, .part = HelpPart::WordsOnly,
+    {.name = "clean", .goes_with = batch_modes, .take = take_clean, .part = HelpPart::WordsOnly,
      .help = "écarte les mots qui contiennent un mot grossier"},
     {.name = "letters", .value = "K", .goes_with = words_mode, .take = take_letters, .part = HelpPart::WordsOnly,
      .help = "K lettres par mot ; MIN-MAX : de MIN à MAX"},
@@ -232,8 +232,8 @@ constexpr OptionRow rows[] = {
      .help = "la part des segments gardés, de 0 à moins de 1\n"
              "(2/3 par défaut)"},
     {.name = "patterns", .value = "FICHIER", .goes_with = like_mode, .take = take_patterns, .part = HelpPart::Like,
-     .help = "les motifs de césure\n"
-             "(/usr/share/hyphen/hyph_fr.dic par défaut)"},
+     .help = "coupe les syllabes aux points de césure des\n"
+             "motifs de FICHIER, pas par les règles du français"},
 
     {.name = "measure", .value = "MOT", .goes_with = measure_mode, .chooses = Action::Measure,
      .take = take_measure, .part = HelpPart::Measure,
