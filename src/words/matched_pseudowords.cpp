@@ -250,14 +250,29 @@ std::vector<Candidate> closest_candidates(std::vector<Candidate> pool, const Wor
   // alone already reaches the distance of the N-th best measured cannot
   // enter the N first (a tie stays behind those before it), nor can any
   // after it: their neighbours are not searched.
+  // The same holds within the neighbour search: once its rings show that
+  // the candidate's OLD20 puts it at the N-th best distance or further, it
+  // stops, and the candidate goes last.
   std::vector<double> best;  // the N smallest distances so far, increasing
   std::size_t measured = 0;
   for (; measured < pool.size(); ++measured) {
     Candidate& candidate = pool[measured];
-    if (best.size() == wanted && bits_gap(candidate) / bits_scale >= best.back()) break;
-    candidate.measures.old20 = measurer.search().old20(candidate.folded);
-    candidate.distance =
-        bits_gap(candidate) / bits_scale + std::abs(candidate.measures.old20 - reference.old20) / old20_scale;
+    const double bits_part = bits_gap(candidate) / bits_scale;
+    if (best.size() == wanted && bits_part >= best.back()) break;
+    auto distance = [&](double old20) { return bits_part + std::abs(old20 - reference.old20) / old20_scale; };
+    // The distance grows with the OLD20 above the reference's, so a bound
+    // that is too far there stays too far for any larger OLD20.
+    const NeighbourSearch::Beyond beyond = [&](double least_old20) {
+      return best.size() == wanted && least_old20 >= reference.old20 && distance(least_old20) >= best.back();
+    };
+    const std::optional<Neighbourhood> found = measurer.search().neighbourhood_unless(candidate.folded, beyond);
+    if (!found) {
+      candidate.distance = std::numeric_limits<double>::infinity();
+      continue;
+    }
+    candidate.measures.neighbours = found->at_distance_one;
+    candidate.measures.old20 = found->old20;
+    candidate.distance = distance(candidate.measures.old20);
     best.insert(std::upper_bound(best.begin(), best.end(), candidate.distance), candidate.distance);
     if (best.size() > wanted) best.pop_back();
   }
@@ -265,7 +280,6 @@ std::vector<Candidate> closest_candidates(std::vector<Candidate> pool, const Wor
   std::stable_sort(pool.begin(), pool.end(),
                    [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
   pool.resize(std::min(pool.size(), wanted));
-  for (Candidate& candidate : pool) candidate.measures.neighbours = measurer.search().count_at_distance_one(candidate.folded);
   return pool;
 }
 

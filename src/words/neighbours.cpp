@@ -84,6 +84,11 @@ int NeighbourSearch::count_at_distance_one(std::string_view folded) const {
 double NeighbourSearch::old20(std::string_view folded) const { return neighbourhood(folded).old20; }
 
 Neighbourhood NeighbourSearch::neighbourhood(std::string_view folded) const {
+  return *neighbourhood_unless(folded, {});
+}
+
+std::optional<Neighbourhood> NeighbourSearch::neighbourhood_unless(std::string_view folded,
+                                                                   const Beyond& beyond) const {
   Neighbourhood result;
   result.at_distance_one = count_at_distance_one(folded);
   const std::size_t others = list_.size() - (list_.contains(folded) ? 1 : 0);
@@ -99,6 +104,10 @@ Neighbourhood NeighbourSearch::neighbourhood(std::string_view folded) const {
   const Tries& built = tries();
   const int farthest_held = static_cast<int>(std::max(folded.size(), built.longest_held));
   for (int distance = 2; have < nearest && distance <= farthest_held; ++distance) {
+    // The sums are of small whole numbers, exact in a double, so the least
+    // OLD20 is worked out as the final one would be.
+    if (beyond && beyond((sum + static_cast<double>(nearest - have) * distance) / static_cast<double>(nearest)))
+      return std::nullopt;
     const std::size_t found = ring(built, folded, distance, nearest - have).size();
     have += found;
     sum += static_cast<double>(found) * distance;

@@ -14,7 +14,9 @@
 // against and that bench/words_bench times it against.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,17 @@ class NeighbourSearch {
 
   // Both measures, from one search.
   Neighbourhood neighbourhood(std::string_view folded) const;
+
+  // Tells whether an OLD20 of at least the given value is already too far
+  // for the caller; it must hold for every larger value once it holds for
+  // one.
+  using Beyond = std::function<bool(double)>;
+
+  // Both measures, unless `beyond` says, between rings, that the least
+  // OLD20 the word can still have (each word still lacking at the next
+  // ring's distance) is too far: nothing then, and the outer rings, the
+  // costly ones, are not walked.
+  std::optional<Neighbourhood> neighbourhood_unless(std::string_view folded, const Beyond& beyond) const;
 
  private:
   struct Tries {
