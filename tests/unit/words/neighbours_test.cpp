@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,6 +112,46 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnRandomWords) {
     ASSERT_EQ(found.at_distance_one, expected.at_distance_one) << query;
     ASSERT_DOUBLE_EQ(found.old20, expected.old20) << query;
   }
+}
+
+// The bounded search is told, between rings, an OLD20 that the word's can
+// no longer go below, and stops when the caller finds it too far: every
+// bound it tells is at most the true OLD20, it stops only where the true
+// OLD20 is too far, and otherwise measures as the whole search does.
+TEST(NeighbourSearch, StopsOnlyWhereTheTrueOld20IsTooFar) {
+  pcg32 random(5);
+  auto random_word = [&](int longest) {
+    const int length = std::uniform_int_distribution<int>(1, longest)(random);
+    std::string word;
+    for (int k = 0; k < length; ++k) word += "abcdeilnorstu"[std::uniform_int_distribution<int>(0, 12)(random)];
+    return word;
+  };
+  std::vector<std::string> words;
+  for (int k = 0; k < 2000; ++k) words.push_back(random_word(12));
+  const WordList list(words);
+  const NeighbourSearch search(list);
+  int stopped = 0;
+  for (int k = 0; k < 150; ++k) {
+    const std::string query = random_word(18);
+    const Neighbourhood expected = reference(list, query);
+    for (const double step : {-1.0, -0.5, -0.05, 0.0, 0.05, 0.5}) {
+      const double too_far = expected.old20 + step;
+      double highest_told = 0;
+      const std::optional<Neighbourhood> found = search.neighbourhood_unless(query, [&](double least) {
+        highest_told = std::max(highest_told, least);
+        return least >= too_far;
+      });
+      ASSERT_LE(highest_told, expected.old20) << query;
+      if (!found) {
+        ASSERT_GE(expected.old20, too_far) << query;
+        ++stopped;
+        continue;
+      }
+      ASSERT_EQ(found->at_distance_one, expected.at_distance_one) << query;
+      ASSERT_DOUBLE_EQ(found->old20, expected.old20) << query;
+    }
+  }
+  EXPECT_GT(stopped, 100) << "the bound should end many searches before their last ring";
 }
 
 // A list of fewer than 21 words, so that OLD20 reaches its farthest word,
