@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/data_file.h"
 #include "cli/failure.h"
 #include "cli/kept_word_uses.h"
 #include "cli/locale_text.h"
@@ -22,7 +21,6 @@
 #include "cli/word_columns.h"
 #include "cli/language_lists.h"
 #include "cli/word_output.h"
-#include "files/bounded_text.h"
 #include "words/matched_pseudowords.h"
 #include "words/side_by_side.h"
 
@@ -70,30 +68,6 @@ void warn(std::string_view message, bool utf8) {
   }
 }
 
-constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
-
-// The patterns, read once and loaded once, shared by every reference's
-// matching (a loaded Hyphenator is only read). They must be a regular file
-// (a FIFO would keep the reading waiting); the default's message names the
-// package that installs it. A file that opens but cannot be read within
-// bounds, or that libhyphen refuses, does not load.
-Hyphenator load_patterns(const Options& options) {
-  const std::string path = options.patterns.empty() ? default_patterns : options.patterns;
-  HostFile file;
-  try {
-    std::string shown;
-    file = open_data_file(path, patterns_kind, shown, true);
-  } catch (CommandFailure& failure) {
-    if (options.patterns.empty()) failure.message += " (ils viennent du paquet " + std::string(patterns_package) + ")";
-    throw;
-  }
-  try {
-    return Hyphenator(read_bounded_text(file));
-  } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
-    throw CommandFailure{1, "les motifs de césure " + in_quotes(path) + " ne se chargent pas"};
-  }
-}
-
 // What the matching measures and draws from: the list read as batch mode
 // reads it (a regular file, the package named for the default), and from
 // the same reading its spellings, which keep the accents that the patterns
@@ -105,7 +79,7 @@ struct MatchingLists {
 
 MatchingLists read_matching_lists(const Options& options, const Hyphenator& hyphenator) {
   std::vector<std::string> spellings;
-  WordList list = cli::read_word_list(options.word_list, &spellings);
+  WordList list = cli::read_word_list(options, &spellings);
   MatchingLists lists;
   lists.inventory = std::make_unique<SegmentInventory>(spellings, hyphenator);
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
@@ -236,6 +210,7 @@ int run_like(const Options& options, bool utf8) {
   std::unique_ptr<speech::Espeak> espeak;
   if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
+  check_language_installed(options, true);
   const std::vector<ReferenceWord> references = reference_words(options);
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};

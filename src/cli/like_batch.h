@@ -6,10 +6,6 @@
 
 namespace trombal::cli {
 
-// The default hyphenation patterns, and the Debian package that holds them.
-inline constexpr const char* default_patterns = "/usr/share/hyphen/hyph_fr.dic";
-inline constexpr const char* patterns_package = "hyphen-fr";
-
 // Writes the pseudowords, reporting each reference that got fewer than
 // asked on standard error; returns 1 when one did, else 0. Throws
 // CommandFailure when the patterns, the word list or the file of references
