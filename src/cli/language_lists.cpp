@@ -76,14 +76,14 @@ words::WordList read_word_list(const Options& options, std::vector<std::string>*
   return read_open_list(file, word_list_kind, shown, spellings);
 }
 
-words::Hyphenator load_patterns(const Options& options) {
+std::unique_ptr<words::Hyphenator> load_patterns(const Options& options) {
   const languages::Language language = chosen_language(options);
   std::string shown;
   const HostFile file =
       open_language_file(options.patterns, language.patterns, patterns_kind,
                          " (ils viennent du paquet " + std::string(language.patterns_package) + ")", shown);
   try {
-    return words::Hyphenator(read_bounded_text(file));
+    return std::make_unique<words::Hyphenator>(read_bounded_text(file));
   } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
     throw CommandFailure{1, "les motifs de césure " + in_quotes(shown) + " ne se chargent pas"};
   }

@@ -7,6 +7,7 @@
 // must be a regular file: a folder or a FIFO is refused at once, never
 // waited on. The language is --language's, French when none is given.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ words::WordList read_word_list(const Options& options, std::vector<std::string>*
 // The patterns named by --patterns, or the language's, read once and
 // loaded once. Throws CommandFailure as read_word_list does, and when
 // libhyphen refuses them.
-words::Hyphenator load_patterns(const Options& options);
+std::unique_ptr<words::Hyphenator> load_patterns(const Options& options);
 
 // The language's rude words, found as sons.dat is. Throws CommandFailure,
 // also for a language that has no list of its own.

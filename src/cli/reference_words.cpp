@@ -14,6 +14,7 @@ namespace trombal::cli {
 namespace {
 
 constexpr DataFileKind references_kind{"", "le ", "fichier de mots de référence"};
+constexpr DataFileKind measured_kind{"", "le ", "fichier de mots à mesurer"};
 
 // The problem of a line read from the file, or nothing.
 std::string line_problem(const std::string& line, std::size_t length) {
@@ -33,9 +34,9 @@ std::string shown(const std::string& line) {
   return line.substr(0, cut) + "…";
 }
 
-void read_file(const std::string& file, std::vector<ReferenceWord>& references) {
+void read_file(const std::string& file, const DataFileKind& kind, std::vector<ReferenceWord>& references) {
   std::string shown_name;
-  const HostFile opened = open_data_file(file, references_kind, shown_name, true);
+  const HostFile opened = open_data_file(file, kind, shown_name, true);
   std::string line;
   std::size_t length = 0;  // of the whole line, kept part or not
   std::size_t number = 1;
@@ -63,7 +64,7 @@ void read_file(const std::string& file, std::vector<ReferenceWord>& references) 
   for (;;) {
     const ssize_t got = read(opened.fd(), buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw CommandFailure{1, unreadable_message(references_kind, file, errno)};
+    if (got < 0) throw CommandFailure{1, unreadable_message(kind, file, errno)};
     if (got == 0) break;
     for (ssize_t k = 0; k < got; ++k) {
       if (buffer[k] == '\n') {
@@ -81,8 +82,15 @@ void read_file(const std::string& file, std::vector<ReferenceWord>& references) 
 std::vector<ReferenceWord> reference_words(const Options& options) {
   std::vector<ReferenceWord> references;
   for (const std::string& word : options.like) references.push_back({word, "", ""});
-  if (!options.like_file.empty()) read_file(options.like_file, references);
+  if (!options.like_file.empty()) read_file(options.like_file, references_kind, references);
   return references;
+}
+
+std::vector<ReferenceWord> measured_words(const Options& options) {
+  std::vector<ReferenceWord> words;
+  for (const std::string& word : options.measure) words.push_back({word, "", ""});
+  if (!options.measure_file.empty()) read_file(options.measure_file, measured_kind, words);
+  return words;
 }
 
 }  // namespace trombal::cli

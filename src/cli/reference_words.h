@@ -25,4 +25,7 @@ inline constexpr std::size_t longest_reference_line = 1000;
 // waiting without end).
 std::vector<ReferenceWord> reference_words(const Options& options);
 
+// The words of --measure and --measure-file, read as the references are.
+std::vector<ReferenceWord> measured_words(const Options& options);
+
 }  // namespace trombal::cli

@@ -26,7 +26,8 @@ class WordList {
   explicit WordList(std::vector<std::string> folded);
 
   // The words of a list of one word a line, UTF-8; lines that do not fold
-  // are skipped. Throws EmptyWordList when not a single word folds.
+  // are skipped. A line with hyphens or apostrophes is the word of its
+  // letters (pêle-mêle is pelemele, aujourd'hui aujourdhui). Throws EmptyWordList when not a single word folds.
   // `spellings`, when given, also receives the lines that are plain
   // lower-case words as the dictionary spells them (those fold_lower_case
   // takes). The text is let go before the set is built, so that the two

@@ -15,35 +15,31 @@ namespace {
 
 using trombal::testing::TempDirectory;
 
+// The syllables the game loads from a file of these bytes.
+std::vector<std::string> loaded_by_the_game(const std::string& bytes) {
+  TempDirectory dir;
+  dir.write("sons.dat", bytes);
+  trombal::FileSlots files;
+  trombal::SyllableTable table;
+  files.open_file("i", trombal::syllable_slot, "sons.dat");
+  trombal::load_syllables(table, files);
+  return {table.slots.begin(), table.slots.begin() + static_cast<std::ptrdiff_t>(table.count)};
+}
+
 TEST(SyllableFile, ReadsBackInTheGameAsTheSameSyllablesInTheSameOrder) {
   std::vector<std::string> list;
   for (int k = 0; k < 23; ++k) list.push_back(std::string(1 + k % 4, static_cast<char>('a' + k)));
   const std::string bytes = syllable_file_bytes(list);
   EXPECT_EQ(bytes.substr(0, 24), "a,bb,ccc,dddd,e,ff,ggg,h");
   EXPECT_EQ(bytes.substr(bytes.size() - 5), "www\r\n");
-
-  TempDirectory dir;
-  dir.write("sons.dat", bytes);
-  trombal::FileSlots files;
-  trombal::SyllableTable table;
-  files.open_file("i", trombal::syllable_slot, "sons.dat");
-  trombal::load_syllables(table, files);
-  ASSERT_EQ(table.count, 23);
-  for (std::size_t k = 0; k < list.size(); ++k) EXPECT_EQ(table.slots[k], list[k]);
+  EXPECT_EQ(loaded_by_the_game(bytes), list);
 }
 
 TEST(SyllableFile, WritesAccentedLettersAsCodePage437BytesThatReadBackInTheGame) {
   const std::vector<std::string> list{"b\x82", "t\x88te", "\x87" "a", "\xE1" "e"};  // bé, tête, ça, ße
   const std::string bytes = syllable_file_bytes(list);
   EXPECT_EQ(bytes, "b\x82,t\x88te,\x87" "a,\xE1" "e\r\n");
-  TempDirectory dir;
-  dir.write("sons.dat", bytes);
-  trombal::FileSlots files;
-  trombal::SyllableTable table;
-  files.open_file("i", trombal::syllable_slot, "sons.dat");
-  trombal::load_syllables(table, files);
-  ASSERT_EQ(table.count, 4);
-  for (std::size_t k = 0; k < list.size(); ++k) EXPECT_EQ(table.slots[k], list[k]);
+  EXPECT_EQ(loaded_by_the_game(bytes), list);
 }
 
 TEST(SyllableFile, EndsEveryTenthFieldWithCrLf) {
