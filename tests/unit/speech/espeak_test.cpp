@@ -142,13 +142,13 @@ TEST_F(WordSpeakerTest, AHushDuringTheSynthesisDropsTheWord) {
   // A text long enough that its making lasts a while, timed here.
   std::string text = "anticonstitutionnellement";
   Clock::duration making{};
-  while (making < 200ms && text.size() < 100000) {
+  while (making < 500ms && text.size() < 400000) {
     text += " " + text;
     const auto start = Clock::now();
     espeak().synthesise(text);
     making = Clock::now() - start;
   }
-  ASSERT_GE(making, 200ms) << "the synthesis is too quick to be caught under way";
+  ASSERT_GE(making, 500ms) << "the synthesis is too quick to be caught under way";
 
   std::vector<std::string> log;
   std::mutex mutex;
@@ -159,7 +159,9 @@ TEST_F(WordSpeakerTest, AHushDuringTheSynthesisDropsTheWord) {
   RecordingPlayer player(log, mutex);
   WordSpeaker speaker(espeak(), player);
   speaker.say(text);
-  std::this_thread::sleep_for(making / 4);  // the word taken and being made
+  // The word taken and being made: early in its making, so that a machine
+  // busier now than when it was timed still finds it under way.
+  std::this_thread::sleep_for(making / 10);
   speaker.hush();
   std::this_thread::sleep_for(making * 2);  // time enough to make it whole
   EXPECT_EQ(events(), std::vector<std::string>{"cut"});
