@@ -41,14 +41,14 @@ std::string found_of_asked(std::uint64_t found, std::uint64_t asked) {
 // The words written are said afterwards, in order: kept here until then.
 void write_chosen(const Options& options, const SyllableTable& table, const SyllableChoices& syllables,
                   std::string_view shown, speech::Espeak* espeak, bool utf8,
-                  std::vector<std::string>& to_say) {
+                  std::vector<std::string>& to_say, const Warn& warn) {
   const bool measured = options.format != OutputFormat::Plain;
   if (options.format == OutputFormat::Tsv) check_tsv_holds(syllables, shown);
   // Each list is read only when something asks for it.
   std::optional<words::WordList> real_words;
-  if (options.filters.no_real_words || measured) real_words = read_word_list(options.word_list);
+  if (options.filters.no_real_words || measured) real_words = read_word_list(options.word_list, warn);
   std::optional<words::RudeWords> rude_words;
-  if (options.filters.clean) rude_words = read_rude_words();
+  if (options.filters.clean) rude_words = read_rude_words(warn);
   std::optional<words::WordMeasurer> measurer;
   if (measured) measurer.emplace(std::move(*real_words));
 
@@ -120,7 +120,7 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
     return;
   }
   std::vector<std::string> to_say;
-  write_chosen(options, table, syllables, shown, espeak.get(), utf8, to_say);
+  write_chosen(options, table, syllables, shown, espeak.get(), utf8, to_say, warn);
   if (options.speak) {
     std::size_t said = 0;
     say_all(*espeak, [&]() -> std::optional<std::string> {

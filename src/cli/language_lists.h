@@ -5,7 +5,9 @@
 // Each is opened once, here, and must be a regular file: a folder or a FIFO
 // is refused at once, never waited on.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "words/rude_words.h"
@@ -19,10 +21,14 @@ inline constexpr char default_word_list[] = "/usr/share/dict/french";
 // The list named by --word-list, or the default when `given` is empty.
 // Throws CommandFailure (status 1) naming the file, and for the default the
 // package that provides it, when it cannot be read or holds no word.
-// `spellings`: as for words::WordList::of_text.
-words::WordList read_word_list(const std::string& given, std::vector<std::string>* spellings = nullptr);
+// `spellings`: as for words::WordList::of_text. Lines that are not UTF-8
+// are left out, and `warn` is told once how many, naming the file.
+using ListWarning = std::function<void(std::string_view)>;
+words::WordList read_word_list(const std::string& given, const ListWarning& warn,
+                               std::vector<std::string>* spellings = nullptr);
 
-// grossier.txt, found as sons.dat is. Throws CommandFailure.
-words::RudeWords read_rude_words();
+// grossier.txt, found as sons.dat is. Throws CommandFailure; `warn` as for
+// read_word_list.
+words::RudeWords read_rude_words(const ListWarning& warn);
 
 }  // namespace trombal::cli

@@ -103,9 +103,10 @@ struct MatchingLists {
   std::unique_ptr<SegmentInventory> inventory;
 };
 
-MatchingLists read_matching_lists(const Options& options, const Hyphenator& hyphenator) {
+MatchingLists read_matching_lists(const Options& options, const Hyphenator& hyphenator, bool utf8) {
   std::vector<std::string> spellings;
-  WordList list = cli::read_word_list(options.word_list, &spellings);
+  WordList list = cli::read_word_list(options.word_list, [&](std::string_view message) { warn(message, utf8); },
+                                      &spellings);
   MatchingLists lists;
   lists.inventory = std::make_unique<SegmentInventory>(spellings, hyphenator);
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
@@ -240,7 +241,7 @@ int run_like(const Options& options, bool utf8) {
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
   const Hyphenator hyphenator = load_patterns(options);
-  const MatchingLists lists = read_matching_lists(options, hyphenator);
+  const MatchingLists lists = read_matching_lists(options, hyphenator, utf8);
   const MatchSettings settings = settings_of(options);
   const std::uint64_t seed = options.seed ? *options.seed : entropy_seed();
 

@@ -7,6 +7,7 @@
 
 #include "cli/failure.h"
 #include "cli/option_values.h"
+#include "encoding/composed_accents.h"
 #include "words/ascii_fold.h"
 
 namespace trombal::cli {
@@ -122,10 +123,12 @@ Refusal take_word_list(const GivenOption& given, Options& options) {
 
 Refusal take_like(const GivenOption& given, Options& options) {
   if (given.value.empty()) return refused("mot de référence vide : --like attend un mot");
-  if (!words::fold_any_case(given.value))
+  // Accents typed apart (as some systems send them) are joined first.
+  std::string word = composed_accents(given.value);
+  if (!words::fold_any_case(word))
     return refused("mot de référence incorrect " + in_quotes(given.value) +
                    " : des lettres seulement sont attendues");
-  options.like.emplace_back(given.value);
+  options.like.push_back(std::move(word));
   return std::nullopt;
 }
 

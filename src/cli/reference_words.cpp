@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "cli/data_file.h"
 #include "cli/failure.h"
+#include "encoding/composed_accents.h"
+#include "encoding/utf8.h"
 #include "words/matched_pseudowords.h"
 #include "words/ascii_fold.h"
 
@@ -20,6 +23,7 @@ std::string line_problem(const std::string& line, std::size_t length) {
   if (length > longest_reference_line || length > words::longest_reference * 4)
     return "mot trop long (" + std::to_string(length) + " octets) : " + std::to_string(words::longest_reference) +
            " lettres au plus";
+  if (!is_utf8(line)) return "ce n'est pas de l'UTF-8 : le fichier est à convertir (iconv -f latin1 -t utf-8 pour du Latin-1)";
   if (!words::fold_any_case(line)) return "ce n'est pas un mot : des lettres seulement sont attendues";
   return {};
 }
@@ -43,6 +47,15 @@ void read_file(const std::string& file, std::vector<ReferenceWord>& references) 
     if (!line.empty() && line.back() == '\r' && length <= longest_reference_line) {
       line.pop_back();
       --length;
+    }
+    if (number == 1 && std::string_view(line).starts_with(utf8_byte_order_mark)) {
+      line.erase(0, utf8_byte_order_mark.size());
+      length -= std::min(length, utf8_byte_order_mark.size());
+    }
+    if (line.find('\xCC') != std::string::npos) {
+      const std::size_t before = line.size();
+      line = composed_accents(line);
+      length -= before - line.size();
     }
     // Blanks around the word are not part of it.
     const std::size_t first = line.find_first_not_of(" \t");
