@@ -448,6 +448,29 @@ TEST_F(LikeMode, TheCrOfCrLfIsNotPartOfTheWord) {
   EXPECT_EQ(crlf.out.find('\r'), std::string::npos);
 }
 
+// A file saved with a byte-order mark, or with accents written apart, reads
+// as the same words; a line that is not UTF-8 is named as such, and an
+// overlong form is no letter.
+TEST_F(LikeMode, AMarkOrAccentsApartReadAsUtf8AndOtherBytesAreNamed) {
+  directory_.write("plain.txt", "maison\nmétallique\n");
+  directory_.write("marked.txt", "\xEF\xBB\xBFmaison\nme\xCC\x81tallique\n");
+  const PipedResult plain = run({"--like-file=plain.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const PipedResult marked = run({"--like-file=marked.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
+  EXPECT_EQ(marked.err, "");
+  EXPECT_EQ(marked.out, plain.out);
+  const PipedResult apart =
+      run({"--like=maison", "--like=me\xCC\x81tallique", "-n", "3", "--seed=4", "--word-list=mots.txt"});
+  EXPECT_EQ(apart.out, plain.out);
+
+  directory_.write("latin1.txt", "maison\n\xE9t\xE9\nmais\xC1\xA1\n");
+  const PipedResult latin1 = run({"--like-file=latin1.txt", "-n", "1", "--word-list=mots.txt"});
+  EXPECT_EQ(latin1.status, 1);
+  const std::string not_utf8 = " : ce n'est pas de l'UTF-8 : le fichier est à convertir (iconv -f latin1 -t utf-8 pour du Latin-1)\n";
+  EXPECT_NE(latin1.err.find("ligne 2 de « latin1.txt » : « \xE9t\xE9 »" + not_utf8), std::string::npos) << latin1.err;
+  EXPECT_NE(latin1.err.find("ligne 3 de « latin1.txt » : « mais\xC1\xA1 »" + not_utf8), std::string::npos) << latin1.err;
+}
+
 // The manual and the refusal of 10001 say "at most 10000": 10000 itself is
 // asked, and the words found are written.
 TEST_F(LikeMode, TenThousandPseudowordsCanBeAsked) {
