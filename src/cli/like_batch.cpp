@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -77,8 +78,12 @@ constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
 // (a FIFO would keep the reading waiting); the default's message names the
 // package that installs it. A file that opens but cannot be read within
 // bounds, or that libhyphen refuses, does not load.
+std::string patterns_path(const Options& options) {
+  return options.patterns.empty() ? default_patterns : options.patterns;
+}
+
 Hyphenator load_patterns(const Options& options) {
-  const std::string path = options.patterns.empty() ? default_patterns : options.patterns;
+  const std::string path = patterns_path(options);
   HostFile file;
   try {
     std::string shown;
@@ -103,10 +108,26 @@ struct MatchingLists {
   std::unique_ptr<SegmentInventory> inventory;
 };
 
+// Patterns of another language, or a file that is no patterns at all, cut
+// none of the list's words; every reference would then be one syllable, and
+// the inventory's long work would be for nothing. A sample of the words,
+// spread over the list, is tried first.
+void check_patterns_cut(const Options& options, const Hyphenator& hyphenator, const std::vector<std::string>& words) {
+  constexpr std::size_t sample = 1000;
+  const std::size_t step = std::max<std::size_t>(1, words.size() / sample);
+  for (std::size_t k = 0; k < words.size(); k += step)
+    if (hyphenator.cut(words[k]).size() > 1) return;
+  const std::string list = options.word_list.empty() ? default_word_list : options.word_list;
+  throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns_path(options)) +
+                              " ne coupent aucun mot de la liste " + in_quotes(list) +
+                              " : ce ne sont pas des motifs de césure de sa langue"};
+}
+
 MatchingLists read_matching_lists(const Options& options, const Hyphenator& hyphenator, bool utf8) {
   std::vector<std::string> spellings;
   WordList list = cli::read_word_list(options.word_list, [&](std::string_view message) { warn(message, utf8); },
                                       &spellings);
+  check_patterns_cut(options, hyphenator, spellings);
   MatchingLists lists;
   lists.inventory = std::make_unique<SegmentInventory>(spellings, hyphenator);
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));

@@ -255,6 +255,8 @@ class LikeRefused : public LikeMode, public ::testing::WithParamInterface<Refusa
   LikeRefused() {
     std::filesystem::create_directories(directory_.path() / "dossier");
     directory_.write("vide.txt", "# rien\n\n");
+    directory_.write("pairs.dic", "UTF-8\n2a2\n4on\n");  // even weights: no cut anywhere
+    directory_.write("bytes.dic", std::string("UTF-8\n1ba\n\x03\x91\0\x1b/2\n", 15));
     mkfifo((directory_.path() / "fifo").c_str(), 0600);
   }
 };
@@ -289,6 +291,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "trombal: impossible de lire les motifs de césure « absent.dic » : No such file or directory\n"},
         Refusal{"FifoPatterns", {"--like=maison", "--patterns=fifo", "--word-list=mots.txt"}, 1,
                 "trombal: impossible de lire les motifs de césure « fifo » : ce n'est pas un fichier ordinaire\n"},
+        Refusal{"WordListAsPatterns", {"--like=maison", "--patterns=mots.txt", "--word-list=mots.txt"}, 1,
+                "trombal: les motifs de césure « mots.txt » ne se chargent pas\n"},
+        Refusal{"BytesAsPatterns", {"--like=maison", "--patterns=bytes.dic", "--word-list=mots.txt"}, 1,
+                "trombal: les motifs de césure « bytes.dic » ne se chargent pas\n"},
+        Refusal{"PatternsThatCutNothing", {"--like=maison", "--patterns=pairs.dic", "--word-list=mots.txt"}, 1,
+                "trombal: les motifs de césure « pairs.dic » ne coupent aucun mot de la liste « mots.txt » : ce ne "
+                "sont pas des motifs de césure de sa langue\n"},
         Refusal{"MissingWordList", {"--like=maison", "--word-list=absent.txt"}, 1,
                 "trombal: impossible de lire la liste de mots « absent.txt » : No such file or directory\n"},
         Refusal{"FifoWordList", {"--like=maison", "--word-list=fifo"}, 1,
