@@ -241,6 +241,10 @@ MatchResult match_reference(std::string_view text, std::size_t number, std::uint
                            [&](std::uint32_t bound) { return draws.below(bound); });
 }
 
+// How many references are read and matched at a time: enough to keep every
+// worker busy, few enough that their text and results stay small.
+constexpr std::size_t references_at_once = 8192;
+
 // Says the pseudowords, once every one has been written.
 void say_pseudowords(speech::Espeak& espeak, std::vector<std::string>& words, bool utf8) {
   const std::unique_ptr<SpeechPlayer> player = open_speech_player();
@@ -258,7 +262,19 @@ int run_like(const Options& options, bool utf8) {
   std::unique_ptr<speech::Espeak> espeak;
   if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
-  const std::vector<ReferenceWord> references = reference_words(options);
+  // The references are read as they are matched, a batch at a time, so
+  // that a file of any length is held in bounded memory.
+  ReferenceReader reader(options);
+  std::vector<ReferenceWord> references;
+  const auto read_batch = [&] {
+    references.clear();
+    while (references.size() < references_at_once)
+      if (std::optional<ReferenceWord> reference = reader.next())
+        references.push_back(std::move(*reference));
+      else
+        break;
+  };
+  read_batch();
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
   const Hyphenator hyphenator = load_patterns(options);
@@ -269,20 +285,22 @@ int run_like(const Options& options, bool utf8) {
   // A closed pipe is a write that fails with EPIPE, ending the job quietly.
   std::signal(SIGPIPE, SIG_IGN);
   LikeOutput output(options, utf8, espeak.get());
-  // The references matched side by side, each written as soon as it and
-  // those before it are done.
-  std::vector<MatchResult> results(references.size());
+  // The references of a batch matched side by side, each written as soon as
+  // it and those before it are done; each numbered in the whole run.
   int status = 0;
-  run_side_by_side(
-      references.size(),
-      [&](std::size_t k) {
-        if (references[k].problem.empty())
-          results[k] = match_reference(references[k].text, k, seed, lists, hyphenator, settings);
-      },
-      [&](std::size_t k) {
-        if (!output.write(references[k], results[k])) status = 1;
-        results[k] = {};
-      });
+  for (std::size_t first = 0; !references.empty(); first += references.size(), read_batch()) {
+    std::vector<MatchResult> results(references.size());
+    run_side_by_side(
+        references.size(),
+        [&](std::size_t k) {
+          if (references[k].problem.empty())
+            results[k] = match_reference(references[k].text, first + k, seed, lists, hyphenator, settings);
+        },
+        [&](std::size_t k) {
+          if (!output.write(references[k], results[k])) status = 1;
+          results[k] = {};
+        });
+  }
   if (options.speak) say_pseudowords(*espeak, output.to_say(), utf8);
   return status;
 }

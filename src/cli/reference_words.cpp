@@ -37,64 +37,81 @@ std::string shown(const std::string& line) {
   return line.substr(0, cut) + "…";
 }
 
-void read_file(const std::string& file, std::vector<ReferenceWord>& references) {
-  std::string shown_name;
-  const HostFile opened = open_data_file(file, references_kind, shown_name, true);
-  std::string line;
-  std::size_t length = 0;  // of the whole line, kept part or not
-  std::size_t number = 1;
-  auto end_line = [&] {
-    if (!line.empty() && line.back() == '\r' && length <= longest_reference_line) {
-      line.pop_back();
-      --length;
-    }
-    if (number == 1 && std::string_view(line).starts_with(utf8_byte_order_mark)) {
-      line.erase(0, utf8_byte_order_mark.size());
-      length -= std::min(length, utf8_byte_order_mark.size());
-    }
-    if (line.find('\xCC') != std::string::npos) {
-      const std::size_t before = line.size();
-      line = composed_accents(line);
-      length -= before - line.size();
-    }
-    // Blanks around the word are not part of it.
-    const std::size_t first = line.find_first_not_of(" \t");
-    const bool skipped = first == std::string::npos || line[first] == '#';
-    if (!skipped) {
-      const std::size_t last = line.find_last_not_of(" \t");
-      if (length <= longest_reference_line) length -= first + (line.size() - 1 - last);
-      line = line.substr(first, last + 1 - first);
-      std::string problem = line_problem(line, length);
-      references.push_back({problem.empty() ? line : shown(line),
-                            "ligne " + std::to_string(number) + " de " + in_quotes(file), std::move(problem)});
-    }
-    line.clear();
-    length = 0;
-    ++number;
-  };
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = read(opened.fd(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw CommandFailure{1, unreadable_message(references_kind, file, errno)};
-    if (got == 0) break;
-    for (ssize_t k = 0; k < got; ++k) {
-      if (buffer[k] == '\n') {
-        end_line();
-        continue;
-      }
-      if (length++ < longest_reference_line) line += buffer[k];
-    }
-  }
-  if (length > 0) end_line();
-}
-
 }  // namespace
 
+ReferenceReader::ReferenceReader(const Options& options) : given_(options.like), file_(options.like_file) {
+  if (file_.empty()) return;
+  std::string shown_name;
+  opened_ = open_data_file(file_, references_kind, shown_name, true);
+  buffer_.resize(1 << 16);
+}
+
+bool ReferenceReader::fill() {
+  for (;;) {
+    const ssize_t got = read(opened_.fd(), buffer_.data(), buffer_.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw CommandFailure{1, unreadable_message(references_kind, file_, errno)};
+    buffered_ = static_cast<std::size_t>(got);
+    taken_ = 0;
+    return got > 0;
+  }
+}
+
+std::optional<ReferenceWord> ReferenceReader::end_line() {
+  ++number_;
+  std::string line = std::move(line_);
+  std::size_t length = length_;
+  line_.clear();
+  length_ = 0;
+  if (!line.empty() && line.back() == '\r' && length <= longest_reference_line) {
+    line.pop_back();
+    --length;
+  }
+  if (number_ == 1 && std::string_view(line).starts_with(utf8_byte_order_mark)) {
+    line.erase(0, utf8_byte_order_mark.size());
+    length -= std::min(length, utf8_byte_order_mark.size());
+  }
+  if (line.find('\xCC') != std::string::npos) {
+    const std::size_t before = line.size();
+    line = composed_accents(line);
+    length -= before - line.size();
+  }
+  // Blanks around the word are not part of it.
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos || line[first] == '#') return std::nullopt;
+  const std::size_t last = line.find_last_not_of(" \t");
+  if (length <= longest_reference_line) length -= first + (line.size() - 1 - last);
+  line = line.substr(first, last + 1 - first);
+  std::string problem = line_problem(line, length);
+  return ReferenceWord{problem.empty() ? line : shown(line),
+                       "ligne " + std::to_string(number_) + " de " + in_quotes(file_), std::move(problem)};
+}
+
+std::optional<ReferenceWord> ReferenceReader::next() {
+  if (next_given_ < given_.size()) return ReferenceWord{given_[next_given_++], "", ""};
+  if (file_.empty()) return std::nullopt;
+  while (!ended_) {
+    if (taken_ == buffered_ && !fill()) {
+      ended_ = true;
+      if (length_ > 0) return end_line();
+      break;
+    }
+    while (taken_ < buffered_) {
+      const char byte = buffer_[taken_++];
+      if (byte == '\n') {
+        if (std::optional<ReferenceWord> reference = end_line()) return reference;
+        continue;
+      }
+      if (length_++ < longest_reference_line) line_ += byte;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<ReferenceWord> reference_words(const Options& options) {
+  ReferenceReader reader(options);
   std::vector<ReferenceWord> references;
-  for (const std::string& word : options.like) references.push_back({word, "", ""});
-  if (!options.like_file.empty()) read_file(options.like_file, references);
+  while (std::optional<ReferenceWord> reference = reader.next()) references.push_back(std::move(*reference));
   return references;
 }
 

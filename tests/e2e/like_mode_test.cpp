@@ -480,6 +480,45 @@ TEST_F(LikeMode, AMarkOrAccentsApartReadAsUtf8AndOtherBytesAreNamed) {
   EXPECT_NE(latin1.err.find("ligne 3 de « latin1.txt » : « mais\xC1\xA1 »" + not_utf8), std::string::npos) << latin1.err;
 }
 
+// Runs the program on one processor (one worker, so that no thread's stack
+// counts) with a bound on its data, or says why it cannot.
+std::vector<std::string> in_little_memory(const std::string& data_bytes) {
+  for (const char* tool : {"/usr/bin/taskset", "/usr/bin/prlimit"})  // util-linux
+    if (!std::filesystem::exists(tool)) return {};
+  return {"/usr/bin/taskset", "-c", "0", "/usr/bin/prlimit", "--data=" + data_bytes, TROMBAL_BINARY};
+}
+
+// A file of many references is read as it is matched: 150,000 lines take
+// no more room than a few (they took some 450 bytes a line).
+TEST_F(LikeMode, AFileOfManyReferencesIsReadInBoundedMemory) {
+  std::vector<std::string> command = in_little_memory("30000000");
+  if (command.empty()) GTEST_SKIP() << "taskset or prlimit is missing";
+  std::string lines;
+  for (int k = 0; k < 150000; ++k) lines += "a\n";
+  directory_.write("uns.txt", lines + "maison\n");
+  for (const char* argument : {"--like-file=uns.txt", "-n", "1", "--seed=1", "--word-list=mots.txt"})
+    command.emplace_back(argument);
+  const PipedResult result = run_piped(command, {.directory = directory_.path().string(), .timeout = 60s});
+  if (result.err.find("Sanitizer") != std::string::npos) GTEST_SKIP() << "the sanitizers need more memory than that";
+  EXPECT_EQ(result.err.find("mémoire"), std::string::npos);
+  EXPECT_EQ(result.err.find("erreur inattendue"), std::string::npos);
+  EXPECT_NE(result.err.find("ligne 150000 de « uns.txt » : « a » : trop court"), std::string::npos);
+  EXPECT_TRUE(result.out.starts_with("maison\t")) << result.out;
+  EXPECT_EQ(result.status, 1);
+}
+
+// Memory that runs out in a job of the command line ends it with one line.
+TEST(LikeModeMemory, RunningOutIsSaidInOneFrenchLine) {
+  std::vector<std::string> command = in_little_memory("20000000");
+  if (command.empty()) GTEST_SKIP() << "taskset or prlimit is missing";
+  if (!std::filesystem::exists("/usr/share/dict/french")) GTEST_SKIP() << "no /usr/share/dict/french (package wfrench)";
+  for (const char* argument : {"--like=maison", "-n", "2"}) command.emplace_back(argument);
+  const PipedResult result = run_piped(command);
+  if (result.err.find("Sanitizer") != std::string::npos) GTEST_SKIP() << "the sanitizers need more memory than that";
+  EXPECT_EQ(result.err, "trombal: mémoire épuisée\n");
+  EXPECT_EQ(result.status, 1);
+}
+
 // The manual and the refusal of 10001 say "at most 10000": 10000 itself is
 // asked, and the words found are written.
 TEST_F(LikeMode, TenThousandPseudowordsCanBeAsked) {
