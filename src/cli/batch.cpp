@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
 #include <new>
@@ -13,6 +14,8 @@
 
 #include "cli/chosen_words.h"
 #include "cli/failure.h"
+#include "cli/kept_word_uses.h"
+#include "cli/progress_line.h"
 #include "cli/spoken_words.h"
 #include "cli/syllable_file.h"
 #include "cli/table_writer.h"
@@ -67,10 +70,22 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
     output.flush();
     return CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
   };
+  KeptWordUses uses = kept_word_uses(options, espeak, utf8, to_say);
+  // A long table's measures take a while: its rows are counted for a line
+  // of progress.
+  std::atomic<std::uint64_t> kept = 0;
+  std::optional<ProgressLine> progress;
+  if (measured) {
+    uses.kept = [&kept, also = std::move(uses.kept)](std::string_view word) {
+      ++kept;
+      if (also) also(word);
+    };
+    progress.emplace([&kept, &options] { return std::to_string(kept) + " mots sur " + std::to_string(options.count); },
+                     utf8, false);
+  }
   std::uint64_t found = 0;
   try {
-    found = write_chosen_words(syllables, forms, options, lists, draws, output,
-                               kept_word_uses(options, espeak, utf8, to_say));
+    found = write_chosen_words(syllables, forms, options, lists, draws, output, uses);
   } catch (const std::bad_alloc&) {
     throw out_of_memory();
   } catch (const std::length_error&) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "cli/failure.h"
 #include "cli/kept_word_uses.h"
 #include "cli/locale_text.h"
+#include "cli/progress_line.h"
 #include "cli/reference_words.h"
 #include "cli/seeded_draws.h"
 #include "cli/spoken_words.h"
@@ -285,6 +287,14 @@ int run_like(const Options& options, bool utf8) {
   // A closed pipe is a write that fails with EPIPE, ending the job quietly.
   std::signal(SIGPIPE, SIG_IGN);
   LikeOutput output(options, utf8, espeak.get());
+  std::atomic<std::size_t> served = 0;
+  ProgressLine progress(
+      [&served] {
+        const std::size_t count = served;
+        if (count == 0) return std::string("aucun mot de référence servi encore");
+        return std::to_string(count) + (count > 1 ? " mots de référence servis" : " mot de référence servi");
+      },
+      utf8, true);
   // The references of a batch matched side by side, each written as soon as
   // it and those before it are done; each numbered in the whole run.
   int status = 0;
@@ -297,8 +307,11 @@ int run_like(const Options& options, bool utf8) {
             results[k] = match_reference(references[k].text, first + k, seed, lists, hyphenator, settings);
         },
         [&](std::size_t k) {
-          if (!output.write(references[k], results[k])) status = 1;
+          progress.aside([&] {
+            if (!output.write(references[k], results[k])) status = 1;
+          });
           results[k] = {};
+          ++served;
         });
   }
   if (options.speak) say_pseudowords(*espeak, output.to_say(), utf8);
