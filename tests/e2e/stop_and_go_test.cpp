@@ -102,6 +102,31 @@ TEST(StopSignal, EndsTheProgramWhileItsTerminalStopsReading) {
   EXPECT_TRUE(session.cursor_visible()) << session.picture();
 }
 
+// A fatal signal while the terminal stops reading, the program waiting in a
+// write: the emergency way out cannot write into the full terminal, so it
+// flushes what the terminal has not taken and sends the way back into the
+// room that leaves; once the terminal reads again the cursor is shown.
+TEST(FatalSignal, ShowsTheCursorOnATerminalThatStoppedReading) {
+  Session session;
+  ASSERT_NO_FATAL_FAILURE(reach_menu(session));
+  session.settle();
+  session.stop_reading();
+  constexpr long write_call = 1;  // x86-64
+  for (int i = 0; i < 200 && system_call_of(session.pid()) != write_call; ++i) {
+    session.resize(i % 2 == 0 ? 40 : 25, i % 2 == 0 ? 120 : 80);
+    std::this_thread::sleep_for(15ms);
+  }
+  ASSERT_EQ(system_call_of(session.pid()), write_call) << "the program waits in a write";
+  ASSERT_EQ(::kill(session.pid(), SIGQUIT), 0);
+  ASSERT_EQ(session.wait_exit(3s), 128 + SIGQUIT);
+  const std::optional<termios> modes = session.terminal_modes();
+  ASSERT_TRUE(modes);
+  EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), static_cast<tcflag_t>(ECHO | ICANON | ISIG));
+  session.resume_reading();
+  session.settle();
+  EXPECT_TRUE(session.cursor_visible()) << session.picture();
+}
+
 // SIGSTOP gives the program no chance to hand the terminal over first, as
 // its SIGTSTP handler does. While the program is stopped, a shell takes the
 // terminal: it sets its line modes with echo and clears the screen for its
