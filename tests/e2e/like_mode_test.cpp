@@ -443,35 +443,30 @@ TEST_F(LikeMode, ARefusedLineOfTheFileEndsWithStatusOne) {
   EXPECT_EQ(run({"--like-file=refs.txt", "-n", "2", "--word-list=mots.txt"}).status, 0);
 }
 
-// A file with CR LF line ends (as written on Windows) gives the words
-// without their CR, as an LF file does.
-TEST_F(LikeMode, TheCrOfCrLfIsNotPartOfTheWord) {
-  directory_.write("lf.txt", "maison\nchapeau\n");
-  directory_.write("crlf.txt", "maison\r\nchapeau\r\n");
+// A file written another way gives the same words as a plain UTF-8 file
+// with LF line ends: CR LF ends (as Windows writes them) without their CR,
+// a byte-order mark, accents written apart (as macOS writes them); and so do
+// accents written apart in --like.
+TEST_F(LikeMode, AFileWrittenAnotherWayGivesTheSameWords) {
+  directory_.write("lf.txt", "maison\nmétallique\n");
   const PipedResult lf = run({"--like-file=lf.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
   ASSERT_EQ(lf.status, 0) << lf.err;
-  const PipedResult crlf = run({"--like-file=crlf.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
-  EXPECT_EQ(crlf.err, "");
-  EXPECT_EQ(crlf.status, 0);
-  EXPECT_EQ(crlf.out, lf.out);
-  EXPECT_EQ(crlf.out.find('\r'), std::string::npos);
-}
-
-// A file saved with a byte-order mark, or with accents written apart, reads
-// as the same words; a line that is not UTF-8 is named as such, and an
-// overlong form is no letter.
-TEST_F(LikeMode, AMarkOrAccentsApartReadAsUtf8AndOtherBytesAreNamed) {
-  directory_.write("plain.txt", "maison\nmétallique\n");
-  directory_.write("marked.txt", "\xEF\xBB\xBFmaison\nme\xCC\x81tallique\n");
-  const PipedResult plain = run({"--like-file=plain.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
-  ASSERT_EQ(plain.status, 0) << plain.err;
-  const PipedResult marked = run({"--like-file=marked.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
-  EXPECT_EQ(marked.err, "");
-  EXPECT_EQ(marked.out, plain.out);
+  for (const char* bytes : {"maison\r\nmétallique\r\n", "\xEF\xBB\xBFmaison\nmétallique\n",
+                            "maison\nme\xCC\x81tallique\n"}) {
+    directory_.write("autre.txt", bytes);
+    const PipedResult other = run({"--like-file=autre.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
+    EXPECT_EQ(other.err, "") << bytes;
+    EXPECT_EQ(other.status, 0) << bytes;
+    EXPECT_EQ(other.out, lf.out) << bytes;
+  }
   const PipedResult apart =
       run({"--like=maison", "--like=me\xCC\x81tallique", "-n", "3", "--seed=4", "--word-list=mots.txt"});
-  EXPECT_EQ(apart.out, plain.out);
+  EXPECT_EQ(apart.out, lf.out);
+}
 
+// A line that is not UTF-8 is named as such, and an overlong form is no
+// letter.
+TEST_F(LikeMode, ALineThatIsNotUtf8IsNamed) {
   directory_.write("latin1.txt", "maison\n\xE9t\xE9\nmais\xC1\xA1\n");
   const PipedResult latin1 = run({"--like-file=latin1.txt", "-n", "1", "--word-list=mots.txt"});
   EXPECT_EQ(latin1.status, 1);
@@ -498,7 +493,10 @@ TEST_F(LikeMode, AFileOfManyReferencesIsReadInBoundedMemory) {
   directory_.write("uns.txt", lines + "maison\n");
   for (const char* argument : {"--like-file=uns.txt", "-n", "1", "--seed=1", "--word-list=mots.txt"})
     command.emplace_back(argument);
-  const PipedResult result = run_piped(command, {.directory = directory_.path().string(), .timeout = 60s});
+  PipedOptions options;
+  options.directory = directory_.path().string();
+  options.timeout = 60s;
+  const PipedResult result = run_piped(command, options);
   if (result.err.find("Sanitizer") != std::string::npos) GTEST_SKIP() << "the sanitizers need more memory than that";
   EXPECT_EQ(result.err.find("mémoire"), std::string::npos);
   EXPECT_EQ(result.err.find("erreur inattendue"), std::string::npos);
