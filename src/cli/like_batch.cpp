@@ -287,32 +287,35 @@ int run_like(const Options& options, bool utf8) {
   // A closed pipe is a write that fails with EPIPE, ending the job quietly.
   std::signal(SIGPIPE, SIG_IGN);
   LikeOutput output(options, utf8, espeak.get());
-  std::atomic<std::size_t> served = 0;
-  ProgressLine progress(
-      [&served] {
-        const std::size_t count = served;
-        if (count == 0) return std::string("aucun mot de référence servi encore");
-        return std::to_string(count) + (count > 1 ? " mots de référence servis" : " mot de référence servi");
-      },
-      utf8, true);
   // The references of a batch matched side by side, each written as soon as
-  // it and those before it are done; each numbered in the whole run.
+  // it and those before it are done; each numbered in the whole run. The
+  // progress line is wiped before the words are said.
   int status = 0;
-  for (std::size_t first = 0; !references.empty(); first += references.size(), read_batch()) {
-    std::vector<MatchResult> results(references.size());
-    run_side_by_side(
-        references.size(),
-        [&](std::size_t k) {
-          if (references[k].problem.empty())
-            results[k] = match_reference(references[k].text, first + k, seed, lists, hyphenator, settings);
+  {
+    std::atomic<std::size_t> served = 0;
+    ProgressLine progress(
+        [&served] {
+          const std::size_t count = served;
+          if (count == 0) return std::string("aucun mot de référence servi encore");
+          return std::to_string(count) + (count > 1 ? " mots de référence servis" : " mot de référence servi");
         },
-        [&](std::size_t k) {
-          progress.aside([&] {
-            if (!output.write(references[k], results[k])) status = 1;
+        utf8, true);
+    for (std::size_t first = 0; !references.empty(); first += references.size(), read_batch()) {
+      std::vector<MatchResult> results(references.size());
+      run_side_by_side(
+          references.size(),
+          [&](std::size_t k) {
+            if (references[k].problem.empty())
+              results[k] = match_reference(references[k].text, first + k, seed, lists, hyphenator, settings);
+          },
+          [&](std::size_t k) {
+            progress.aside([&] {
+              if (!output.write(references[k], results[k])) status = 1;
+            });
+            results[k] = {};
+            ++served;
           });
-          results[k] = {};
-          ++served;
-        });
+    }
   }
   if (options.speak) say_pseudowords(*espeak, output.to_say(), utf8);
   return status;
