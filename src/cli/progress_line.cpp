@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <new>
 #include <system_error>
 
 #include "cli/locale_text.h"
@@ -68,7 +69,11 @@ void ProgressLine::run() {
   if (stop_asked_.wait_for(guard, quiet_start, [this] { return stop_; })) return;
   do {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    show("trombal: " + describe_() + ", " + std::to_string(seconds.count()) + " s");
+    try {
+      show("trombal: " + describe_() + ", " + std::to_string(seconds.count()) + " s");
+    } catch (const std::bad_alloc&) {
+      // No room for the line this time: the job itself says so if it lacks it too.
+    }
   } while (!stop_asked_.wait_for(guard, interval, [this] { return stop_; }));
 }
 
