@@ -3,8 +3,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <new>
+#include <string_view>
 #include <system_error>
 
 #include "cli/locale_text.h"
@@ -21,7 +23,7 @@ constexpr auto interval = 1s;
 
 // Writes text to standard error only if the terminal takes it at once: a
 // terminal that stopped reading must never hold the job up, nor its end.
-void write_if_room(const std::string& text) {
+void write_if_room(std::string_view text) {
   pollfd room{STDERR_FILENO, POLLOUT, 0};
   if (poll(&room, 1, 0) != 1 || (room.revents & POLLOUT) == 0) return;
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
@@ -87,7 +89,13 @@ void ProgressLine::show(const std::string& text) {
 
 void ProgressLine::wipe() {
   if (shown_ == 0) return;
-  write_if_room("\r" + std::string(shown_, ' ') + "\r");
+  // Without allocating: it is done in the destructor too.
+  char spaces[256];
+  const std::size_t length = std::min(shown_, sizeof spaces - 2);
+  spaces[0] = '\r';
+  std::fill_n(spaces + 1, length, ' ');
+  spaces[length + 1] = '\r';
+  write_if_room(std::string_view(spaces, length + 2));
   shown_ = 0;
 }
 
