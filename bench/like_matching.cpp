@@ -1,10 +1,12 @@
 // Matched pseudowords (--like) measured on reference words that the
 // syllable builder holds out of the French list: how close the pseudowords
 // come to their references, and what the matching costs.
-//   like_matching --words FILE --patterns FILE [--references 500] [--count 10]
+//   like_matching --words FILE [--patterns FILE] [--references 500] [--count 10]
 //                 [--seed 1] [--threads 8] [--samples 3] [--lexicon FILE]
 // --lexicon measures against another list (a small one, to time the
-// drawing apart from the neighbour search, whose cost is reported alone).
+// drawing apart from the neighbour search, whose cost is reported alone);
+// --patterns cuts syllables at hyphenation points instead of by French's
+// rules, as the program's own --patterns does.
 
 #include <algorithm>
 #include <atomic>
@@ -21,8 +23,13 @@
 
 #include "cli/seeded_draws.h"
 #include "files/bounded_text.h"
+#include <map>
+#include <set>
+
+#include "words/ascii_fold.h"
 #include "words/dictionaries.h"
 #include "words/matched_pseudowords.h"
+#include "words/spoken_syllables.h"
 
 using namespace trombal::words;
 using Clock = std::chrono::steady_clock;
@@ -34,13 +41,13 @@ double seconds_since(Clock::time_point start) { return std::chrono::duration<dou
 struct Outcome {
   MatchResult match;
   double seconds = 0;
-  int resyllabified_equal = 0;  // pseudowords that the patterns cut into as many syllables
+  int resyllabified_equal = 0;  // pseudowords that the syllabifier cuts into as many syllables
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string words_path = "/usr/share/dict/french", patterns = "/usr/share/hyphen/hyph_fr.dic", lexicon_path;
+  std::string words_path = "/usr/share/dict/french", patterns, lexicon_path;
   std::size_t reference_count = 500, threads = 8, samples = 3;
   int count = 10;
   int candidates = MatchSettings{}.candidates_per_pseudoword, measured_per = MatchSettings{}.measured_per_pseudoword;
@@ -71,8 +78,11 @@ int main(int argc, char** argv) {
   const std::vector<DictionaryWord> dictionary = dictionary_words(trombal::read_text_file(words_path));
   std::vector<std::string> spellings;
   for (const DictionaryWord& word : dictionary) spellings.push_back(word.spelling);
-  const std::string pattern_text = trombal::read_text_file(patterns);
-  const SegmentInventory inventory(spellings, Hyphenator(pattern_text));
+  const std::string pattern_text = patterns.empty() ? std::string() : trombal::read_text_file(patterns);
+  std::optional<Hyphenator> hyphenator;
+  if (!patterns.empty()) hyphenator.emplace(pattern_text);
+  const Syllabifier syllabifier = hyphenator ? Syllabifier::by_patterns(*hyphenator) : Syllabifier::french();
+  const SegmentInventory inventory(spellings, syllabifier);
   const double inventory_seconds = seconds_since(start);
 
   // References: spellings of the held-out half, drawn with the seed, each
@@ -97,15 +107,14 @@ int main(int argc, char** argv) {
     std::vector<std::jthread> workers;
     for (std::size_t t = 0; t < threads; ++t)
       workers.emplace_back([&] {
-        const Hyphenator hyphenator(pattern_text);
         for (std::size_t k; (k = next++) < held_out.size();) {
           trombal::cli::SeededDraws own(seed * 1000003 + k);
           const auto begun = Clock::now();
-          outcomes[k].match = match_pseudowords(held_out[k], measurer, inventory, hyphenator, settings,
+          outcomes[k].match = match_pseudowords(held_out[k], {measurer, inventory, syllabifier}, settings,
                                                 [&](std::uint32_t bound) { return own.below(bound); });
           outcomes[k].seconds = seconds_since(begun);
           for (const MatchedPseudoword& p : outcomes[k].match.pseudowords)
-            if (hyphenator.cut(p.word()).size() == p.syllables.size()) ++outcomes[k].resyllabified_equal;
+            if (syllabifier.cut(p.word()).size() == p.syllables.size()) ++outcomes[k].resyllabified_equal;
         }
       });
   }
@@ -118,22 +127,72 @@ int main(int argc, char** argv) {
       if (measured.size() < 200) measured.push_back(p.word());
   start = Clock::now();
   double sink = 0;
-  for (const std::string& word : measured) sink += measurer.measure(word).old20;
+  for (const std::string& word : measured) sink += measurer.measure(*fold_lower_case(word)).old20;
   const double measure_seconds = measured.empty() ? 0 : seconds_since(start) / static_cast<double>(measured.size());
 
+  // The endings that French always writes accented: the ends of 2 or 3
+  // letters (folded) of at least 50 words of the list, at least 99 % of
+  // which carry an accent in those letters (-ee, -ees, -ere, -ete...).
+  const auto written_end = [](const std::string& word, std::size_t letters) {
+    std::size_t at = word.size();
+    for (std::size_t seen = 0; at > 0 && seen < letters;)
+      if ((static_cast<unsigned char>(word[--at]) & 0xC0) != 0x80) ++seen;
+    return word.substr(at);
+  };
+  std::map<std::string, std::pair<int, int>> endings;  // words, accented
+  for (const DictionaryWord& word : dictionary)
+    for (std::size_t letters : {2, 3}) {
+      if (word.folded.size() < letters + 1) continue;
+      auto& [words, accented] = endings[word.folded.substr(word.folded.size() - letters)];
+      ++words;
+      const std::string end = written_end(word.spelling, letters);
+      if (end.size() != letters) ++accented;
+    }
+  std::set<std::string> accented_endings;
+  for (const auto& [end, tally] : endings)
+    if (tally.first >= 50 && tally.second >= 0.99 * tally.first) accented_endings.insert(end);
+  const auto unaccented_end = [&](const std::string& word, const std::string& folded) {
+    for (std::size_t letters : {2, 3})
+      if (folded.size() > letters && accented_endings.contains(folded.substr(folded.size() - letters)) &&
+          written_end(word, letters).size() == letters)
+        return true;
+    return false;
+  };
+  const auto has_accent = [](const std::string& word) {
+    return std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  };
+
   std::size_t served = 0, items = 0, real = 0, letters_equal = 0, syllables_equal = 0, resyllabified = 0;
+  std::size_t unaccented = 0, spoken_equal = 0, accented_references = 0, accented_items = 0, accented_carrying = 0;
+  std::size_t vowel_initial = 0, vowel_initial_served = 0;
+  std::vector<std::string> vowel_initial_unserved;
   double bits_gap = 0, old20_gap = 0, changed = 0, segments_total = 0;
   std::vector<double> times;
   for (const Outcome& o : outcomes) {
     const MatchResult& m = o.match;
-    if (m.pseudowords.size() == static_cast<std::size_t>(count)) ++served;
+    const std::string& reference = held_out[static_cast<std::size_t>(&o - outcomes.data())];
+    const bool full = m.pseudowords.size() == static_cast<std::size_t>(count);
+    if (full) ++served;
+    if (has_accent(reference)) ++accented_references;
+    if (m.syllables.size() >= 2 && is_vowel_letter(m.folded[0])) {
+      ++vowel_initial;
+      if (full) ++vowel_initial_served;
+      else vowel_initial_unserved.push_back(reference + " (" + m.shortfall + ")");
+    }
+    const int reference_spoken = spoken_syllable_count(reference);
     times.push_back(o.seconds);
     resyllabified += static_cast<std::size_t>(o.resyllabified_equal);
     for (const MatchedPseudoword& p : m.pseudowords) {
       ++items;
       const std::string word = p.word();
-      if (measurer.list().contains(word)) ++real;
-      if (word.size() == m.folded.size()) ++letters_equal;
+      if (measurer.list().contains(p.folded)) ++real;
+      if (p.folded.size() == m.folded.size()) ++letters_equal;
+      if (unaccented_end(word, p.folded)) ++unaccented;
+      if (spoken_syllable_count(word) == reference_spoken) ++spoken_equal;
+      if (has_accent(reference)) {
+        ++accented_items;
+        if (has_accent(word)) ++accented_carrying;
+      }
       if (p.syllables.size() == m.syllables.size()) ++syllables_equal;
       bits_gap += std::abs(p.measures.bits_per_letter - m.measures.bits_per_letter);
       old20_gap += std::abs(p.measures.old20 - m.measures.old20);
@@ -150,10 +209,20 @@ int main(int argc, char** argv) {
               held_out.size(), count, static_cast<unsigned long long>(seed), threads, candidates, measured_per);
   std::printf("served with N         %zu (%.1f %%)\n", served, 100.0 * served / std::max<std::size_t>(held_out.size(), 1));
   std::printf("pseudowords           %zu\n", items);
-  std::printf("real words            %zu (%.2f %%)\n", real, 100.0 * real / n);
   std::printf("letters equal         %.2f %%\n", 100.0 * letters_equal / n);
-  std::printf("syllables equal       %.2f %% (cut again by the patterns: %.2f %%)\n", 100.0 * syllables_equal / n,
+  std::printf("real words, folded     %zu (%.2f %%)\n", real, 100.0 * real / n);
+  std::printf("syllables equal       %.2f %% (cut again by the syllabifier: %.2f %%)\n", 100.0 * syllables_equal / n,
               100.0 * resyllabified / n);
+  std::printf("spoken syllables eq.  %.2f %% (by rule)\n", 100.0 * spoken_equal / n);
+  std::printf("unaccented endings    %zu (%.2f %%) of the %zu endings written accented in 99 %% of the list's words\n",
+              unaccented, 100.0 * unaccented / n, accented_endings.size());
+  std::printf("accented references   %zu; their pseudowords with an accent %.1f %%\n", accented_references,
+              100.0 * accented_carrying / static_cast<double>(std::max<std::size_t>(accented_items, 1)));
+  std::printf("vowel-initial, 2+ syl %zu, served with N %zu\n", vowel_initial, vowel_initial_served);
+  for (const std::string& unserved : vowel_initial_unserved) std::printf("  not served: %s\n", unserved.c_str());
+  for (std::size_t k = 0; k < outcomes.size(); ++k)
+    if (outcomes[k].match.pseudowords.size() != static_cast<std::size_t>(count))
+      std::printf("  short: %s (%s)\n", held_out[k].c_str(), outcomes[k].match.shortfall.c_str());
   std::printf("segments kept         %.3f of the non-empty segments\n", 1.0 - changed / std::max(segments_total, 1.0));
   std::printf("mean |ecart_bits|     %.3f bits per letter\n", bits_gap / n);
   std::printf("mean |ecart_old20|    %.3f\n", old20_gap / n);

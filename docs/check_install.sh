@@ -11,8 +11,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/trombal share/trombal/sons.dat share/trombal/sons-fr.dat share/trombal/montreur.000 share/trombal/grossier.txt share/man/man6/trombal.6 \
-  share/man/fr/man6/trombal.6 \
+for file in bin/trombal share/trombal/sons.dat share/trombal/montreur.000 share/trombal/grossier.txt share/man/man6/trombal.6 \
+  share/trombal/sons-{fr,de,es,it,nl,pt,en}.dat share/man/fr/man6/trombal.6 \
   share/applications/trombal.desktop share/icons/hicolor/128x128/apps/trombal.png \
   share/metainfo/org.example.trombal.metainfo.xml; do
   if [ ! -s "$prefix/$file" ]; then

@@ -23,17 +23,23 @@ need_packages() {
 # What the game needs to build; the sound (ALSA) is optional: without its
 # headers the game builds and stays silent. espeak-ng's is a header only: the
 # library is loaded at run time, when asked for.
+# The dictionaries the shipped syllable lists of the other languages are
+# built from (tools/syllables/languages.txt), which the rebuild test reads.
+syllable_list_packages=(wngerman hyphen-de wspanish hyphen-es witalian hyphen-it wdutch hyphen-nl
+  wportuguese hyphen-pt-pt wamerican hyphen-en-us)
 play_packages=(cmake g++ make pkg-config libncurses-dev libpcg-cpp-dev libhyphen-dev libespeak-ng-dev)
 build_packages=("${play_packages[@]}" libasound2-dev)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term
   desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux dpkg-dev
-  wfrench hyphen-fr hunspell-fr-classical locales libc-l10n groff-base xterm xvfb xdotool espeak-ng)
+  wfrench hyphen-fr hunspell-fr-classical locales libc-l10n groff-base xterm xvfb xdotool espeak-ng
+  "${syllable_list_packages[@]}")
 # The benchmarks of bench/run, beside the build packages: the terminal
 # harness, callgrind, /usr/bin/time, what the French-likeness table reads
-# and runs, hyperfine for the batch figures, and the French and English
-# lists and patterns that the matched pseudowords are measured with.
+# and runs (each language's word list), hyperfine for the batch figures, and
+# the French and English lists and patterns that the matched pseudowords are
+# measured with.
 bench_packages=(libbenchmark-dev libgtest-dev libvterm-dev valgrind time wfrench pwgen apg
-  hyperfine python3 hyphen-fr wamerican hyphen-en-us)
+  hyperfine python3 hyphen-fr "${syllable_list_packages[@]}")
 # What scripts/package needs beyond the build, and what checks the package.
 package_packages=(debhelper dpkg-dev)
 package_check_packages=(lintian desktop-file-utils man-db)

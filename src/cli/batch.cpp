@@ -21,19 +21,10 @@
 #include "cli/table_writer.h"
 #include "cli/word_batch.h"
 #include "cli/language_lists.h"
+#include "words/spoken_syllables.h"
 
 namespace trombal::cli {
 namespace {
-
-// A syllable that TSV cannot hold is refused before anything is written.
-void check_tsv_holds(const SyllableChoices& syllables, std::string_view shown) {
-  for (std::uint32_t slot = 0; slot < syllables.size(); ++slot) {
-    if (!DelimitedLine::tsv_holds({syllables.bytes(slot), syllables.length(slot)}))
-      throw CommandFailure{1, "le fichier de syllabes " + in_quotes(shown) +
-                                  " a une syllabe qui contient une tabulation ou un saut de ligne, "
-                                  "que --format=tsv ne peut pas écrire : --format=csv le peut"};
-  }
-}
 
 std::string found_of_asked(std::uint64_t found, std::uint64_t asked) {
   return std::to_string(found) + (found > 1 ? " mots trouvés" : " mot trouvé") +
@@ -43,10 +34,9 @@ std::string found_of_asked(std::uint64_t found, std::uint64_t asked) {
 
 // The words written are said afterwards, in order: kept here until then.
 void write_chosen(const Options& options, const SyllableTable& table, const SyllableChoices& syllables,
-                  std::string_view shown, speech::Espeak* espeak, bool utf8,
+                  speech::Espeak* espeak, bool utf8,
                   std::vector<std::string>& to_say, const Warn& warn) {
   const bool measured = options.format != OutputFormat::Plain;
-  if (options.format == OutputFormat::Tsv) check_tsv_holds(syllables, shown);
   // Each list is read only when something asks for it.
   std::optional<words::WordList> real_words;
   if (options.filters.no_real_words || measured) real_words = read_word_list(options.word_list, warn);
@@ -59,6 +49,12 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   lists.measurer = measurer ? &*measurer : nullptr;
   if (options.filters.no_real_words) lists.real_words = &(measurer ? measurer->list() : *real_words).set();
   lists.rude_words = rude_words ? &*rude_words : nullptr;
+  // Decided once for the run: from the IPA with --ipa, by rule otherwise.
+  if (options.ipa) {
+    lists.spoken = [espeak](std::string_view word) { return words::ipa_syllable_count(espeak->ipa(word)); };
+  } else {
+    lists.spoken = [](std::string_view word) { return words::spoken_syllable_count(word); };
+  }
 
   const SlotForms forms(table);
   SeededDraws draws(options.seed ? *options.seed : entropy_seed());
@@ -109,9 +105,10 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
   if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
   const SyllableFile file = read_syllable_file(options.syllable_file, warn);
-  const std::string& shown = file.shown;
   const SyllableTable& table = *file.table;
-  const SyllableChoices syllables = shown_syllables(table, utf8);
+  // A table is UTF-8 whatever the locale; plain lines follow the locale.
+  const bool shown_utf8 = utf8 || options.format != OutputFormat::Plain;
+  const SyllableChoices syllables = shown_syllables(table, shown_utf8);
 
   const bool plain = !options.filters.any() && options.separator.empty() &&
                      options.format == OutputFormat::Plain && !options.ipa;
@@ -135,13 +132,13 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
     return;
   }
   std::vector<std::string> to_say;
-  write_chosen(options, table, syllables, shown, espeak.get(), utf8, to_say, warn);
+  write_chosen(options, table, syllables, espeak.get(), shown_utf8, to_say, warn);
   if (options.speak) {
     std::size_t said = 0;
     say_all(*espeak, [&]() -> std::optional<std::string> {
       if (said == to_say.size()) return std::nullopt;
       return std::move(to_say[said++]);
-    }, utf8);
+    }, shown_utf8);
   }
 }
 

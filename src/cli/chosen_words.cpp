@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "cli/locale_text.h"
 #include "cli/syllable_letters.h"
 #include "cli/table_writer.h"
 #include "cli/word_batch.h"
 #include "cli/word_columns.h"
 #include "runtime/random.h"
 #include "runtime/single.h"
+#include "words/spoken_syllables.h"
 
 namespace trombal::cli {
 namespace {
@@ -26,9 +28,17 @@ std::vector<std::string> folded_forms(const SyllableTable& table) {
   return folded;
 }
 
+std::vector<std::string> written_forms(const SyllableTable& table) {
+  std::vector<std::string> written;
+  const int count = round_to_integer(table.count);
+  for (int slot = 0; slot < count; ++slot)
+    written.push_back(cp437_for_output(table.slots[static_cast<std::size_t>(slot)], true));
+  return written;
+}
+
 }  // namespace
 
-SlotForms::SlotForms(const SyllableTable& table) : folded(folded_forms(table)) {
+SlotForms::SlotForms(const SyllableTable& table) : folded(folded_forms(table)), written(written_forms(table)) {
   const int count = round_to_integer(table.count);
   for (int slot = 0; slot < count; ++slot)
     letters.push_back(static_cast<std::uint32_t>(table.slots[static_cast<std::size_t>(slot)].size()));
@@ -206,7 +216,16 @@ class ChosenWordSearch {
     if (filters_.no_real_words && !folded.empty() && lists_.real_words->contains(folded, word.folded_hash))
       return false;
     if (filters_.clean && lists_.rude_words->found_in(folded)) return false;
+    if (filters_.spoken && !spoken_fits(word)) return false;
     return !filters_.unique || seen_.insert(word.key.view(), word.key_hash);
+  }
+
+  // Whether the word says as many syllables as --spoken keeps; counted
+  // only for the words the other filters of its draw let through.
+  bool spoken_fits(const Candidate& word) {
+    written_.fill(forms_.written, word.draw);
+    const int spoken = lists_.spoken(written_.view());
+    return spoken >= filters_.spoken->min && spoken <= filters_.spoken->max;
   }
 
   const SyllableChoices& shown_;
@@ -219,6 +238,7 @@ class ChosenWordSearch {
   words::TextSet seen_;  // the words kept so far, as shown without separator
   const std::uint64_t most_draws_;
   std::vector<Candidate> ahead_;
+  Buffer written_{forms_.written.room_for(most_syllables)};  // the word tried by --spoken
 };
 
 // Tells the uses of each word kept and gives its pronunciation (empty
@@ -279,12 +299,18 @@ class PlainLines {
 
 // A table's rows: its header at once, then the rows, which wait here a
 // batch at a time so that their measures (the neighbour search above all)
-// are worked out side by side.
+// are worked out side by side. A table is UTF-8 whatever the locale: the
+// shown slots are.
 class TableRows {
  public:
-  TableRows(TableFormat format, bool with_ipa, const words::WordMeasurer& measurer, const SyllableChoices& shown,
+  TableRows(TableFormat format, bool with_ipa, const ChoiceLists& lists, const SyllableChoices& shown,
             std::string_view separator, WordOutput& output)
-      : table_(format, columns(with_ipa)), measurer_(measurer), shown_(shown), separator_(separator), output_(output) {
+      : table_(format, columns(with_ipa)),
+        ipa_(with_ipa),
+        lists_(lists),
+        shown_(shown),
+        separator_(separator),
+        output_(output) {
     std::string header;
     table_.header(header);
     output_.append(header);
@@ -293,9 +319,13 @@ class TableRows {
   void add(const Candidate& word, const std::string& ipa) {
     Waiting& row = waiting_.emplace_back();
     append_joined(shown_, word.draw, separator_, row.word);
-    append_joined(shown_, word.draw, "-", row.syllables);
-    row.syllable_count = static_cast<int>(word.draw.length);
+    append_joined(shown_, word.draw, "-", row.pieces);
+    std::string whole;
+    append_joined(shown_, word.draw, "", whole);
+    row.written = written_syllables(whole);
     row.letters = word.letters;
+    // With --ipa the pronunciation is at hand: no second call to espeak-ng.
+    row.spoken = ipa_ ? words::ipa_syllable_count(ipa) : lists_.spoken(whole);
     row.ipa = ipa;
     waiting_folded_.emplace_back(word.folded.view());
     if (waiting_.size() == measured_together) write_waiting();
@@ -304,12 +334,13 @@ class TableRows {
   // Measures the rows waiting and writes them.
   void write_waiting() {
     if (waiting_.empty()) return;
-    const std::vector<std::optional<words::WordMeasures>> measures = measurer_.measure_all(waiting_folded_);
+    const std::vector<std::optional<words::WordMeasures>> measures = lists_.measurer->measure_all(waiting_folded_);
     std::string cells;
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
       const Waiting& waiting = waiting_[i];
-      const WordRow row{waiting.word, waiting.syllables, waiting.syllable_count, waiting.letters, measures[i],
-                        waiting.ipa};
+      const BatchRow row{{waiting.word, waiting.written.joined, waiting.written.count, waiting.letters, measures[i],
+                          waiting.spoken, waiting.ipa},
+                         waiting.pieces};
       cells.clear();
       table_.row(row, cells);
       output_.append(cells);
@@ -325,21 +356,31 @@ class TableRows {
 
   // A row whose measures are still to come.
   struct Waiting {
-    std::string word;       // as shown, with the separator
-    std::string syllables;  // as shown, "-" between the syllables
-    int syllable_count = 0;
+    std::string word;    // as shown, with the separator
+    std::string pieces;  // the slots it was drawn from, "-" between them
+    WrittenSyllables written;
     std::uint32_t letters = 0;
+    int spoken = 0;
     std::string ipa;
   };
 
-  static std::vector<Column<WordRow>> columns(bool with_ipa) {
-    std::vector<Column<WordRow>> columns = word_columns();
-    if (with_ipa) columns.push_back(ipa_column());
+  // Batch mode's row: a word's columns, then the pieces it was drawn from.
+  struct BatchRow {
+    WordRow word;
+    std::string_view pieces;
+  };
+  static const WordRow& word_part(const BatchRow& row) { return row.word; }
+
+  static std::vector<Column<BatchRow>> columns(bool with_ipa) {
+    std::vector<Column<BatchRow>> columns = columns_of_part<BatchRow, WordRow>(word_columns(), &word_part);
+    columns.push_back({"morceaux", [](const BatchRow& row, std::string& cell) { cell += row.pieces; }});
+    if (with_ipa) columns.push_back(columns_of_part<BatchRow, WordRow>({ipa_column()}, &word_part).front());
     return columns;
   }
 
-  const TableWriter<WordRow> table_;
-  const words::WordMeasurer& measurer_;
+  const TableWriter<BatchRow> table_;
+  const bool ipa_;
+  const ChoiceLists& lists_;
   const SyllableChoices& shown_;
   std::string_view separator_;
   WordOutput& output_;
@@ -366,7 +407,7 @@ std::uint64_t write_chosen_words(const SyllableChoices& shown, const SlotForms& 
     ChosenWordSearch search(shown, forms, options, lists, draws, needs_folded);
     return search.run([&](const Candidate& word) { lines.write(word.draw, teller.tell(word.draw)); });
   }
-  TableRows rows(*format, static_cast<bool>(uses.ipa), *lists.measurer, shown, options.separator, output);
+  TableRows rows(*format, static_cast<bool>(uses.ipa), lists, shown, options.separator, output);
   ChosenWordSearch search(shown, forms, options, lists, draws, needs_folded);
   const std::uint64_t kept = search.run([&](const Candidate& word) { rows.add(word, teller.tell(word.draw)); });
   rows.write_waiting();

@@ -5,6 +5,8 @@
 // the same stream of words and the filters only drop some of them.
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "cli/kept_word_uses.h"
@@ -27,6 +29,8 @@ struct SlotForms {
   std::vector<std::uint32_t> letters;
   // The slot's letters folded as the word list is (folded_letters).
   SyllableChoices folded;
+  // The slot in UTF-8, as --spoken counts it whatever the locale.
+  SyllableChoices written;
 };
 
 // The lists the choice is made against; each may be absent when nothing
@@ -35,6 +39,10 @@ struct ChoiceLists {
   const words::TextSet* real_words = nullptr;     // --no-real-words: the word list's words
   const words::RudeWords* rude_words = nullptr;   // --clean
   const words::WordMeasurer* measurer = nullptr;  // the measures of a table
+  // --spoken, and the column syllabes_orales without --ipa: the syllables a
+  // reader says of a word written in UTF-8 (a table with --ipa counts them
+  // in the IPA it writes).
+  std::function<int(std::string_view word)> spoken;
 };
 
 // The search ends when this many draws in a row keep no word (far beyond

@@ -14,6 +14,7 @@
 #include "cli/help.h"
 #include "cli/like_batch.h"
 #include "cli/locale_text.h"
+#include "cli/measured_words.h"
 #include "cli/options.h"
 #include "cli/spoken_words.h"
 #include "cli/syllable_file.h"
@@ -81,6 +82,9 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
     } else if (options->action == Action::Like) {
       change_directories(options->directories);
       status = run_like(*options, utf8);
+    } else if (options->action == Action::Measure) {
+      change_directories(options->directories);
+      status = run_measure(*options, utf8, [&](std::string_view warning) { report(warning, utf8); });
     } else {
       change_directories(options->directories);
       run_words(*options, utf8, [&](std::string_view warning) { report(warning, utf8); });

@@ -42,11 +42,14 @@ std::string made_help_text() {
   return "Utilisation : trombal [-C DOSSIER] [-f FICHIER] [--speak [--voice=VOIX]]\n"
          "         ou : trombal [-C DOSSIER] -n N [-s K|MIN-MAX] [--seed S] [-f FICHIER]\n"
          "                      [-u] [--no-real-words] [--clean] [--letters=K|MIN-MAX]\n"
+         "                      [--spoken=K|MIN-MAX]\n"
          "                      [-y | --separator=TEXTE] [--format=plain|csv|tsv]\n"
          "                      [--word-list=FICHIER] [--ipa] [--speak] [--voice=VOIX]\n"
          "         ou : trombal --like=MOT... [--like-file=FICHIER] [-n N] [--keep=PART]\n"
          "                      [--seed S] [--format=F] [--word-list=L] [--patterns=P]\n"
          "                      [--ipa] [--speak] [--voice=VOIX]\n"
+         "         ou : trombal --measure=MOT... [--measure-file=FICHIER] [--format=F]\n"
+         "                      [--word-list=L] [--ipa] [--voice=VOIX]\n"
          "Invente des mots laids avec les syllabes de sons.dat.\n"
          "Sans option, c'est le jeu, dans le terminal ; avec -n, des mots sur la sortie\n"
          "standard, un par ligne.\n"
@@ -60,6 +63,10 @@ std::string made_help_text() {
          "et --ipa, --speak, --voice) :\n" +
          option_lines(HelpPart::Like) +
          "\n"
+         "Mesures de mots donnés, un tableau csv par défaut (avec --format, --word-list,\n"
+         "et --ipa, --voice) :\n" +
+         option_lines(HelpPart::Measure) +
+         "\n"
          "Exemples :\n"
          "  trombal -n 20 -s 2-4         vingt mots de deux à quatre syllabes\n"
          "  trombal -n 5 --seed 42       toujours les cinq mêmes mots\n"
@@ -67,6 +74,8 @@ std::string made_help_text() {
          "                               200 pseudo-mots mesurés, pour un tableur\n"
          "  trombal --like=maison --like=chapeau -n 5 --format=csv\n"
          "                               cinq pseudomots mesurés pour chacun des deux\n"
+         "  trombal --measure=maison --measure=chapeau\n"
+         "                               les mesures de deux mots, en csv\n"
          "  trombal -n 5 --ipa           cinq mots et leur prononciation\n"
          "  trombal --speak              le jeu, qui dit ses mots à voix haute\n"
          "  trombal -C ~/mots            le jeu dans ~/mots (mkdir -p ~/mots d'abord)\n"

@@ -28,6 +28,7 @@
 #include "files/bounded_text.h"
 #include "words/matched_pseudowords.h"
 #include "words/side_by_side.h"
+#include "words/spoken_syllables.h"
 
 namespace trombal::cli {
 namespace {
@@ -40,14 +41,15 @@ void append_difference(double value, std::string& out) {
   append_two_decimals(rounded == 0 ? 0.0 : rounded, out);
 }
 
-// A row of the table: batch mode's columns for the pseudoword, then what
-// ties it to its reference.
+// A row of the table: batch mode's columns for the pseudoword, then its
+// reference with the reference's own measures, and how far the pseudoword
+// is from them.
 struct LikeRow {
   WordRow word;
   std::string_view reference;
+  const WordMeasures* reference_measures = nullptr;
+  std::optional<int> reference_spoken_syllables;  // none where no rule or voice counts them
   int changed_segments = 0;
-  double old20_gap = 0;
-  double bits_gap = 0;
 };
 
 const WordRow& word_part(const LikeRow& row) { return row.word; }
@@ -55,11 +57,30 @@ const WordRow& word_part(const LikeRow& row) { return row.word; }
 std::vector<Column<LikeRow>> like_columns(bool with_ipa) {
   std::vector<Column<LikeRow>> columns = columns_of_part<LikeRow, WordRow>(word_columns(), &word_part);
   using Text = std::string;
+  const auto reference = [](const LikeRow& row) -> const WordMeasures& { return *row.reference_measures; };
+  const auto own = [](const LikeRow& row) -> const WordMeasures& { return *row.word.measures; };
   columns.push_back({"reference", [](const LikeRow& row, Text& cell) { cell += row.reference; }});
+  columns.push_back({"voisins_reference",
+                     [=](const LikeRow& row, Text& cell) { cell += std::to_string(reference(row).neighbours); }});
+  columns.push_back(
+      {"old20_reference", [=](const LikeRow& row, Text& cell) { append_two_decimals(reference(row).old20, cell); }});
+  columns.push_back({"bits_reference",
+                     [=](const LikeRow& row, Text& cell) { append_two_decimals(reference(row).bits_per_letter, cell); }});
+  columns.push_back({"syllabes_orales_reference", [](const LikeRow& row, Text& cell) {
+                       if (row.reference_spoken_syllables) cell += std::to_string(*row.reference_spoken_syllables);
+                     }});
   columns.push_back(
       {"segments_changes", [](const LikeRow& row, Text& cell) { cell += std::to_string(row.changed_segments); }});
-  columns.push_back({"ecart_old20", [](const LikeRow& row, Text& cell) { append_difference(row.old20_gap, cell); }});
-  columns.push_back({"ecart_bits", [](const LikeRow& row, Text& cell) { append_difference(row.bits_gap, cell); }});
+  columns.push_back({"ecart_voisins", [=](const LikeRow& row, Text& cell) {
+                       cell += std::to_string(static_cast<long long>(own(row).neighbours) -
+                                              static_cast<long long>(reference(row).neighbours));
+                     }});
+  columns.push_back({"ecart_old20", [=](const LikeRow& row, Text& cell) {
+                       append_difference(own(row).old20 - reference(row).old20, cell);
+                     }});
+  columns.push_back({"ecart_bits", [=](const LikeRow& row, Text& cell) {
+                       append_difference(own(row).bits_per_letter - reference(row).bits_per_letter, cell);
+                     }});
   // The pseudoword's pronunciation last, as in batch mode's tables.
   if (with_ipa) columns.push_back(columns_of_part<LikeRow, WordRow>({ipa_column()}, &word_part).front());
   return columns;
@@ -75,63 +96,66 @@ void warn(std::string_view message, bool utf8) {
 
 constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
 
-// The patterns, read once and loaded once, shared by every reference's
-// matching (a loaded Hyphenator is only read). They must be a regular file
-// (a FIFO would keep the reading waiting); the default's message names the
-// package that installs it. A file that opens but cannot be read within
-// bounds, or that libhyphen refuses, does not load.
-std::string patterns_path(const Options& options) {
-  return options.patterns.empty() ? default_patterns : options.patterns;
-}
-
-Hyphenator load_patterns(const Options& options) {
-  const std::string path = patterns_path(options);
+// The patterns of --patterns, read once and loaded once, shared by every
+// reference's matching (a loaded Hyphenator is only read). They must be a
+// regular file (a FIFO would keep the reading waiting). A file that opens
+// but cannot be read within bounds, or that libhyphen refuses, does not
+// load.
+std::unique_ptr<Hyphenator> load_patterns(const std::string& path) {
   HostFile file;
+  std::string shown;
+  file = open_data_file(path, patterns_kind, shown, true);
   try {
-    std::string shown;
-    file = open_data_file(path, patterns_kind, shown, true);
-  } catch (CommandFailure& failure) {
-    if (options.patterns.empty()) failure.message += " (ils viennent du paquet " + std::string(patterns_package) + ")";
-    throw;
-  }
-  try {
-    return Hyphenator(read_bounded_text(file));
+    return std::make_unique<Hyphenator>(read_bounded_text(file));
   } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
     throw CommandFailure{1, "les motifs de césure " + in_quotes(path) + " ne se chargent pas"};
   }
 }
 
-// What the matching measures and draws from: the list read as batch mode
-// reads it (a regular file, the package named for the default), and from
-// the same reading its spellings, which keep the accents that the patterns
-// need, cut into the segments that its words show.
+// What the matching measures and draws from: the rules that cut syllables
+// (French's own, or the hyphenation points of --patterns for another
+// language), the list read as batch mode reads it (a regular file, the
+// package named for the default), from the same reading its spellings cut
+// into the written segments that its words show, and with --clean the rude
+// words.
 struct MatchingLists {
+  std::unique_ptr<Hyphenator> patterns;
+  std::unique_ptr<Syllabifier> syllabifier;
   std::unique_ptr<WordMeasurer> measurer;
   std::unique_ptr<SegmentInventory> inventory;
+  std::unique_ptr<RudeWords> rude_words;
+
+  MatchLanguage language() const { return {*measurer, *inventory, *syllabifier, rude_words.get()}; }
 };
 
 // Patterns of another language, or a file that is no patterns at all, cut
 // none of the list's words; every reference would then be one syllable, and
 // the inventory's long work would be for nothing. A sample of the words,
 // spread over the list, is tried first.
-void check_patterns_cut(const Options& options, const Hyphenator& hyphenator, const std::vector<std::string>& words) {
+void check_patterns_cut(const Options& options, const Hyphenator& patterns, const std::vector<std::string>& words) {
   constexpr std::size_t sample = 1000;
   const std::size_t step = std::max<std::size_t>(1, words.size() / sample);
   for (std::size_t k = 0; k < words.size(); k += step)
-    if (hyphenator.cut(words[k]).size() > 1) return;
+    if (patterns.cut(words[k]).size() > 1) return;
   const std::string list = options.word_list.empty() ? default_word_list : options.word_list;
-  throw CommandFailure{1, "les motifs de césure " + in_quotes(patterns_path(options)) +
-                              " ne coupent aucun mot de la liste " + in_quotes(list) +
-                              " : ce ne sont pas des motifs de césure de sa langue"};
+  throw CommandFailure{1, "les motifs de césure " + in_quotes(options.patterns) + " ne coupent aucun mot de la liste " +
+                              in_quotes(list) + " : ce ne sont pas des motifs de césure de sa langue"};
 }
 
-MatchingLists read_matching_lists(const Options& options, const Hyphenator& hyphenator, bool utf8) {
-  std::vector<std::string> spellings;
-  WordList list = cli::read_word_list(options.word_list, [&](std::string_view message) { warn(message, utf8); },
-                                      &spellings);
-  check_patterns_cut(options, hyphenator, spellings);
+MatchingLists read_matching_lists(const Options& options, bool utf8) {
+  const ListWarning warn_of_list = [utf8](std::string_view message) { warn(message, utf8); };
   MatchingLists lists;
-  lists.inventory = std::make_unique<SegmentInventory>(spellings, hyphenator);
+  if (options.patterns.empty()) {
+    lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::french());
+  } else {
+    lists.patterns = load_patterns(options.patterns);
+    lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::by_patterns(*lists.patterns));
+  }
+  std::vector<std::string> spellings;
+  WordList list = cli::read_word_list(options.word_list, warn_of_list, &spellings);
+  if (lists.patterns) check_patterns_cut(options, *lists.patterns, spellings);
+  if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words(warn_of_list));
+  lists.inventory = std::make_unique<SegmentInventory>(spellings, *lists.syllabifier);
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
   return lists;
 }
@@ -146,6 +170,7 @@ std::uint64_t mixed(std::uint64_t value) {
   return value ^ (value >> 31);
 }
 
+// The syllables of a pseudoword with `separator` between them.
 std::string joined(const std::vector<std::string>& syllables, std::string_view separator) {
   std::string text;
   for (const std::string& syllable : syllables) {
@@ -163,7 +188,11 @@ std::string joined(const std::vector<std::string>& syllables, std::string_view s
 class LikeOutput {
  public:
   LikeOutput(const Options& options, bool utf8, speech::Espeak* espeak)
-      : utf8_(utf8), espeak_(options.ipa ? espeak : nullptr), speak_(options.speak), output_(STDOUT_FILENO) {
+      : utf8_(utf8),
+        espeak_(options.ipa ? espeak : nullptr),
+        speak_(options.speak),
+        spoken_source_(options.ipa ? SpokenSource::Ipa : SpokenSource::Rule),
+        output_(STDOUT_FILENO) {
     if (options.format == OutputFormat::Plain) return;
     table_ = std::make_unique<TableWriter<LikeRow>>(
         options.format == OutputFormat::Csv ? TableFormat::Csv : TableFormat::Tsv, like_columns(options.ipa));
@@ -195,11 +224,16 @@ class LikeOutput {
 
  private:
   std::string rows_of(const ReferenceWord& reference, const MatchResult& match) {
-    const std::string shown_reference = message_for_output(reference.text, utf8_);
+    // A table is UTF-8 whatever the locale, its reference as given.
+    const bool utf8 = utf8_ || table_;
+    const std::string shown_reference = message_for_output(reference.text, utf8);
+    const std::optional<int> reference_spoken =
+        table_ && espeak_ ? std::optional<int>(ipa_syllable_count(word_ipa(*espeak_, shown_reference, utf8)))
+                          : match.spoken_syllables;
     std::string rows;
     for (const MatchedPseudoword& pseudoword : match.pseudowords) {
-      const std::string word = pseudoword.word();
-      const std::string ipa = espeak_ ? word_ipa(*espeak_, word, utf8_) : std::string();
+      const std::string word = message_for_output(pseudoword.word(), utf8);
+      const std::string ipa = espeak_ ? word_ipa(*espeak_, word, utf8) : std::string();
       if (speak_) to_say_.push_back(word);
       if (!table_) {
         rows += shown_reference + '\t' + word;
@@ -207,13 +241,15 @@ class LikeOutput {
         rows += '\n';
         continue;
       }
-      const std::string syllables = joined(pseudoword.syllables, "-");
+      // The syllables it was built of, which the syllabifier cuts it into again.
+      const std::string syllables = message_for_output(joined(pseudoword.syllables, "-"), utf8);
       const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
-                         static_cast<std::uint32_t>(word.size()), pseudoword.measures, ipa},
+                         static_cast<std::uint32_t>(letter_count(pseudoword.word())), pseudoword.measures,
+                         spoken_syllables(spoken_source_, word, ipa), ipa},
                         shown_reference,
-                        pseudoword.changed_segments,
-                        pseudoword.measures.old20 - match.measures.old20,
-                        pseudoword.measures.bits_per_letter - match.measures.bits_per_letter};
+                        &match.measures,
+                        reference_spoken,
+                        pseudoword.changed_segments};
       table_->row(row, rows);
     }
     return rows;
@@ -222,6 +258,7 @@ class LikeOutput {
   const bool utf8_;
   speech::Espeak* const espeak_;
   const bool speak_;
+  const SpokenSource spoken_source_;
   WordOutput output_;
   std::unique_ptr<TableWriter<LikeRow>> table_;
   std::vector<std::string> to_say_;
@@ -236,11 +273,10 @@ MatchSettings settings_of(const Options& options) {
 
 // The reference numbered `number` matched with draws of its own, from the
 // run's seed and that number.
-MatchResult match_reference(std::string_view text, std::size_t number, std::uint64_t seed, const MatchingLists& lists,
-                            const Hyphenator& hyphenator, const MatchSettings& settings) {
+MatchResult match_reference(std::string_view text, std::size_t number, std::uint64_t seed, const MatchLanguage& language,
+                            const MatchSettings& settings) {
   SeededDraws draws(mixed(seed ^ mixed(number)));
-  return match_pseudowords(text, *lists.measurer, *lists.inventory, hyphenator, settings,
-                           [&](std::uint32_t bound) { return draws.below(bound); });
+  return match_pseudowords(text, language, settings, [&](std::uint32_t bound) { return draws.below(bound); });
 }
 
 // How many references are read and matched at a time: enough to keep every
@@ -279,8 +315,8 @@ int run_like(const Options& options, bool utf8) {
   read_batch();
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
-  const Hyphenator hyphenator = load_patterns(options);
-  const MatchingLists lists = read_matching_lists(options, hyphenator, utf8);
+  const MatchingLists lists = read_matching_lists(options, utf8);
+  const MatchLanguage language = lists.language();
   const MatchSettings settings = settings_of(options);
   const std::uint64_t seed = options.seed ? *options.seed : entropy_seed();
 
@@ -306,7 +342,7 @@ int run_like(const Options& options, bool utf8) {
           references.size(),
           [&](std::size_t k) {
             if (references[k].problem.empty())
-              results[k] = match_reference(references[k].text, first + k, seed, lists, hyphenator, settings);
+              results[k] = match_reference(references[k].text, first + k, seed, language, settings);
           },
           [&](std::size_t k) {
             progress.aside([&] {

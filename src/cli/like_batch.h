@@ -6,14 +6,10 @@
 
 namespace trombal::cli {
 
-// The default hyphenation patterns, and the Debian package that holds them.
-inline constexpr const char* default_patterns = "/usr/share/hyphen/hyph_fr.dic";
-inline constexpr const char* patterns_package = "hyphen-fr";
-
 // Writes the pseudowords, reporting each reference that got fewer than
 // asked on standard error; returns 1 when one did, else 0. Throws
-// CommandFailure when the patterns, the word list or the file of references
-// cannot be read, or ReaderGone once standard output's reader has gone.
+// CommandFailure when the patterns (--patterns), the word list, the rude
+// words (--clean) or the file of references cannot be read, or ReaderGone once standard output's reader has gone.
 int run_like(const Options& options, bool utf8);
 
 }  // namespace trombal::cli

@@ -98,6 +98,12 @@ Refusal take_letters(const GivenOption& given, Options& options) {
                     [&](LetterRange range) { options.filters.letters = range; });
 }
 
+Refusal take_spoken(const GivenOption& given, Options& options) {
+  return read_value(given, spoken_range, "nombre de syllabes orales incorrect",
+                    "K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 2-3",
+                    [&](SyllableRange range) { options.filters.spoken = range; });
+}
+
 Refusal take_separator(const GivenOption& given, Options& options) {
   if (given.value.find_first_of("\r\n") != std::string_view::npos)
     return refused("séparateur incorrect : un saut de ligne couperait les mots");
@@ -121,20 +127,35 @@ Refusal take_word_list(const GivenOption& given, Options& options) {
   return std::nullopt;
 }
 
-Refusal take_like(const GivenOption& given, Options& options) {
-  if (given.value.empty()) return refused("mot de référence vide : --like attend un mot");
-  // Accents typed apart (as some systems send them) are joined first.
-  std::string word = composed_accents(given.value);
+// A word given on the command line, kept in `words`: letters only, accents
+// typed apart (as some systems send them) joined first.
+Refusal take_word(std::string_view value, std::string_view what, std::string_view option,
+                  std::vector<std::string>& words) {
+  if (value.empty()) return refused(std::string(what) + " vide : " + std::string(option) + " attend un mot");
+  std::string word = composed_accents(value);
   if (!words::fold_any_case(word))
-    return refused("mot de référence incorrect " + in_quotes(given.value) +
-                   " : des lettres seulement sont attendues");
-  options.like.push_back(std::move(word));
+    return refused(std::string(what) + " incorrect " + in_quotes(value) + " : des lettres seulement sont attendues");
+  words.push_back(std::move(word));
   return std::nullopt;
+}
+
+Refusal take_like(const GivenOption& given, Options& options) {
+  return take_word(given.value, "mot de référence", "--like", options.like);
 }
 
 Refusal take_like_file(const GivenOption& given, Options& options) {
   if (Refusal refusal = empty_name(given.value, "--like-file")) return refusal;
   options.like_file = given.value;
+  return std::nullopt;
+}
+
+Refusal take_measure(const GivenOption& given, Options& options) {
+  return take_word(given.value, "mot à mesurer", "--measure", options.measure);
+}
+
+Refusal take_measure_file(const GivenOption& given, Options& options) {
+  if (Refusal refusal = empty_name(given.value, "--measure-file")) return refusal;
+  options.measure_file = given.value;
   return std::nullopt;
 }
 
@@ -151,6 +172,8 @@ Refusal take_patterns(const GivenOption& given, Options& options) {
 }
 
 constexpr Modes batch_modes = words_mode | like_mode;
+// The jobs that write tables of measures.
+constexpr Modes table_modes = batch_modes | measure_mode;
 
 constexpr OptionRow rows[] = {
     {.letter = 'C', .name = "directory", .value = "DOSSIER", .take = take_directory,
@@ -165,10 +188,10 @@ constexpr OptionRow rows[] = {
              "la même graine redonne les mêmes mots"},
     {.letter = 'f', .name = "syllable-file", .value = "FICHIER", .goes_with = game_mode | words_mode,
      .named_as_typed = true, .take = take_syllable_file, .help = "lit les syllabes dans FICHIER, pas sons.dat"},
-    {.name = "ipa", .goes_with = batch_modes, .take = take_ipa,
+    {.name = "ipa", .goes_with = table_modes, .take = take_ipa,
      .help = "écrit la prononciation de chaque mot (API) ;\n"
              "avec --like, celle du pseudomot"},
-    {.name = "speak", .take = take_speak,
+    {.name = "speak", .goes_with = game_mode | batch_modes, .take = take_speak,
      .help = "dit à voix haute chaque mot, ou chaque pseudomot\n"
              "de --like (dans le jeu aussi)"},
     {.name = "voice", .value = "VOIX", .take = take_voice, .help = "voix d'espeak-ng pour --ipa et --speak (fr)"},
@@ -179,18 +202,20 @@ constexpr OptionRow rows[] = {
      .help = "jamais deux fois le même mot"},
     {.name = "no-real-words", .goes_with = words_mode, .take = take_no_real_words, .part = HelpPart::WordsOnly,
      .help = "écarte les mots de la liste de mots"},
-    {.name = "clean", .goes_with = words_mode, .take = take_clean, .part = HelpPart::WordsOnly,
+    {.name = "clean", .goes_with = batch_modes, .take = take_clean, .part = HelpPart::WordsOnly,
      .help = "écarte les mots qui contiennent un mot grossier"},
     {.name = "letters", .value = "K", .goes_with = words_mode, .take = take_letters, .part = HelpPart::WordsOnly,
      .help = "K lettres par mot ; MIN-MAX : de MIN à MAX"},
+    {.name = "spoken", .value = "K", .goes_with = words_mode, .take = take_spoken, .part = HelpPart::WordsOnly,
+     .help = "K syllabes dites par mot ; MIN-MAX : de MIN à MAX"},
     {.name = "separator", .value = "TEXTE", .goes_with = words_mode, .take = take_separator,
      .part = HelpPart::WordsOnly, .help = "TEXTE entre les syllabes d'un mot"},
     {.letter = 'y', .goes_with = words_mode, .take = take_dash_separator, .part = HelpPart::WordsOnly,
      .help = "un tiret entre les syllabes (--separator=-)"},
-    {.name = "format", .value = "FORMAT", .goes_with = batch_modes, .take = take_format, .part = HelpPart::WordsOnly,
+    {.name = "format", .value = "FORMAT", .goes_with = table_modes, .take = take_format, .part = HelpPart::WordsOnly,
      .help = "plain (un mot par ligne, par défaut), csv ou\n"
              "tsv : un tableau avec les mesures de chaque mot"},
-    {.name = "word-list", .value = "FICHIER", .goes_with = batch_modes, .take = take_word_list,
+    {.name = "word-list", .value = "FICHIER", .goes_with = table_modes, .take = take_word_list,
      .part = HelpPart::WordsOnly,
      .help = "la liste des vrais mots, un par ligne\n"
              "(/usr/share/dict/french par défaut)"},
@@ -210,8 +235,17 @@ constexpr OptionRow rows[] = {
      .help = "la part des segments gardés, de 0 à moins de 1\n"
              "(2/3 par défaut)"},
     {.name = "patterns", .value = "FICHIER", .goes_with = like_mode, .take = take_patterns, .part = HelpPart::Like,
-     .help = "les motifs de césure\n"
-             "(/usr/share/hyphen/hyph_fr.dic par défaut)"},
+     .help = "coupe les syllabes aux points de césure des\n"
+             "motifs de FICHIER, pas par les règles du français"},
+
+    {.name = "measure", .value = "MOT", .goes_with = measure_mode, .chooses = Action::Measure,
+     .take = take_measure, .part = HelpPart::Measure,
+     .help = "les mesures de MOT, vrai mot ou non, une ligne\n"
+             "du tableau (option répétable)"},
+    {.name = "measure-file", .value = "FICHIER", .goes_with = measure_mode, .chooses = Action::Measure,
+     .take = take_measure_file, .part = HelpPart::Measure,
+     .help = "les mots de FICHIER, un par ligne, lus comme\n"
+             "ceux de --like-file"},
 };
 
 }  // namespace

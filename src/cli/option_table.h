@@ -20,13 +20,15 @@ constexpr Modes mode(Action action) { return 1u << static_cast<unsigned>(action)
 inline constexpr Modes game_mode = mode(Action::Game);
 inline constexpr Modes words_mode = mode(Action::Words);
 inline constexpr Modes like_mode = mode(Action::Like);
-inline constexpr Modes every_mode = game_mode | words_mode | like_mode;
+inline constexpr Modes measure_mode = mode(Action::Measure);
+inline constexpr Modes every_mode = game_mode | words_mode | like_mode | measure_mode;
 
 // The parts of --help that list options, in the order they are shown.
 enum class HelpPart {
   General,    // the game and every job
   WordsOnly,  // "Avec -n seulement": the filters and the table
   Like,       // the pseudowords matched to given words
+  Measure,    // the measures of given words
 };
 
 // What an option's handling is given: its value (empty without one) and the

@@ -20,6 +20,12 @@ std::optional<std::uint32_t> letter_count(std::string_view text) {
   return static_cast<std::uint32_t>(*value);
 }
 
+std::optional<int> spoken_count(std::string_view text) {
+  const auto value = unsigned_value(text);
+  if (!value || *value < 1 || *value > static_cast<std::uint64_t>(most_spoken_syllables)) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
 // "K" or "MIN-MAX" of the numbers `count` reads, with MIN <= MAX.
 template <class Range, class Count>
 std::optional<Range> range_of(std::string_view text, Count count) {
@@ -76,6 +82,10 @@ std::optional<SyllableRange> syllable_range(std::string_view text) {
 }
 
 std::optional<LetterRange> letter_range(std::string_view text) { return range_of<LetterRange>(text, letter_count); }
+
+std::optional<SyllableRange> spoken_range(std::string_view text) {
+  return range_of<SyllableRange>(text, spoken_count);
+}
 
 std::optional<OutputFormat> output_format(std::string_view text) {
   for (const FormatName& known : format_names)

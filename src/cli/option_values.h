@@ -22,6 +22,9 @@ std::optional<SyllableRange> syllable_range(std::string_view text);
 // "K" or "MIN-MAX" with 1 <= MIN <= MAX <= most_letters.
 std::optional<LetterRange> letter_range(std::string_view text);
 
+// "K" or "MIN-MAX" with 1 <= MIN <= MAX <= most_spoken_syllables.
+std::optional<SyllableRange> spoken_range(std::string_view text);
+
 // "plain", "csv" or "tsv", in small letters.
 std::optional<OutputFormat> output_format(std::string_view text);
 

@@ -106,8 +106,8 @@ struct TypedOption {
   std::string typed;
 };
 
-// The job the options ask for: --like's before -n's (which then counts the
-// pseudowords), -n's before the game.
+// The job the options ask for: --measure's before --like's, --like's before
+// -n's (which then counts the pseudowords), -n's before the game.
 Action chosen_job(const std::vector<TypedOption>& typed) {
   Action job = Action::Game;
   for (const TypedOption& given : typed)
@@ -117,7 +117,7 @@ Action chosen_job(const std::vector<TypedOption>& typed) {
 
 // The job nearest the game that the row goes with: -n's before --like's.
 Action nearest_job(const OptionRow& row) {
-  for (const Action job : {Action::Words, Action::Like})
+  for (const Action job : {Action::Words, Action::Like, Action::Measure})
     if (row.goes_with & mode(job)) return job;
   return Action::Game;
 }
@@ -139,7 +139,7 @@ std::optional<UsageError> out_of_place(Action job, const std::vector<TypedOption
   }
   if (!found) return std::nullopt;
   const std::string named = "l'option " + in_quotes(found->row->named_as_typed ? found->typed : option_name(*found->row));
-  if (job == Action::Like) return UsageError{named + " ne sert pas avec " + chooser_of(Action::Like)};
+  if (job == Action::Like || job == Action::Measure) return UsageError{named + " ne sert pas avec " + chooser_of(job)};
   return UsageError{named + " ne sert qu'avec " + chooser_of(nearest_job(*found->row))};
 }
 
@@ -159,6 +159,8 @@ std::optional<UsageError> joined_options_refusal(Options& options, const std::ve
       return UsageError{"nombre de pseudomots incorrect " + in_quotes(std::to_string(options.count)) +
                         " : avec --like, de 1 à " + std::to_string(most_like_count) + " par mot"};
   }
+  // Measures are a table unless plain lines are asked for.
+  if (options.action == Action::Measure && !was_typed(typed, "format")) options.format = OutputFormat::Csv;
   // Tab-separated values have no quoting: a tab in a cell would shift the
   // columns after it.
   if (options.format == OutputFormat::Tsv && options.separator.find('\t') != std::string::npos)

@@ -15,6 +15,7 @@ enum class Action {
   Game,     // no option but -C (and --speak): the game itself
   Words,    // -n: words on standard output
   Like,     // --like, --like-file: pseudowords matched to given words
+  Measure,  // --measure, --measure-file: the table's columns for given words
   Help,     // -h, --help
   Version,  // -V, --version
 };
@@ -43,13 +44,18 @@ struct LetterRange {
 
 inline constexpr std::uint32_t most_letters = 1000000;
 
+// The most spoken syllables --spoken asks for: more than ten pieces of the
+// longest syllable file's slots say.
+inline constexpr int most_spoken_syllables = 1000;
+
 // What batch mode keeps of the words it draws; nothing asked: every word.
 struct WordFilters {
   bool unique = false;                 // -u: no word twice
   bool no_real_words = false;          // --no-real-words: none of the word list
   bool clean = false;                  // --clean: none holding a rude word
   std::optional<LetterRange> letters;  // --letters
-  bool any() const { return unique || no_real_words || clean || letters; }
+  std::optional<SyllableRange> spoken;  // --spoken: spoken syllables, from 1 to most_spoken_syllables
+  bool any() const { return unique || no_real_words || clean || letters || spoken; }
   bool operator==(const WordFilters&) const = default;
 };
 
@@ -72,6 +78,8 @@ struct Options {
   OutputFormat format = OutputFormat::Plain;  // --format
   std::vector<std::string> like;         // --like, each a reference word
   std::string like_file;                 // --like-file: more of them, one a line
+  std::vector<std::string> measure;      // --measure, each a word to measure
+  std::string measure_file;              // --measure-file: more of them, one a line
   std::string patterns;                  // --patterns; empty: the default French ones
   std::optional<double> keep;            // --keep: the share of segments kept
   bool ipa = false;                      // --ipa: each word's pronunciation beside it

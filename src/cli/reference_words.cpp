@@ -17,6 +17,7 @@ namespace trombal::cli {
 namespace {
 
 constexpr DataFileKind references_kind{"", "le ", "fichier de mots de référence"};
+constexpr DataFileKind measured_kind{"", "le ", "fichier de mots à mesurer"};
 
 // The problem of a line read from the file, or nothing.
 std::string line_problem(const std::string& line, std::size_t length) {
@@ -39,10 +40,13 @@ std::string shown(const std::string& line) {
 
 }  // namespace
 
-ReferenceReader::ReferenceReader(const Options& options) : given_(options.like), file_(options.like_file) {
+ReferenceReader::ReferenceReader(const Options& options, ReferenceSource source)
+    : given_(source == ReferenceSource::like ? options.like : options.measure),
+      file_(source == ReferenceSource::like ? options.like_file : options.measure_file),
+      kind_(source == ReferenceSource::like ? references_kind : measured_kind) {
   if (file_.empty()) return;
   std::string shown_name;
-  opened_ = open_data_file(file_, references_kind, shown_name, true);
+  opened_ = open_data_file(file_, kind_, shown_name, true);
   buffer_.resize(1 << 16);
 }
 
@@ -50,7 +54,7 @@ bool ReferenceReader::fill() {
   for (;;) {
     const ssize_t got = read(opened_.fd(), buffer_.data(), buffer_.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw CommandFailure{1, unreadable_message(references_kind, file_, errno)};
+    if (got < 0) throw CommandFailure{1, unreadable_message(kind_, file_, errno)};
     buffered_ = static_cast<std::size_t>(got);
     taken_ = 0;
     return got > 0;
@@ -108,11 +112,22 @@ std::optional<ReferenceWord> ReferenceReader::next() {
   return std::nullopt;
 }
 
+namespace {
+
+std::vector<ReferenceWord> read_all(ReferenceReader reader) {
+  std::vector<ReferenceWord> words;
+  while (std::optional<ReferenceWord> word = reader.next()) words.push_back(std::move(*word));
+  return words;
+}
+
+}  // namespace
+
 std::vector<ReferenceWord> reference_words(const Options& options) {
-  ReferenceReader reader(options);
-  std::vector<ReferenceWord> references;
-  while (std::optional<ReferenceWord> reference = reader.next()) references.push_back(std::move(*reference));
-  return references;
+  return read_all(ReferenceReader(options, ReferenceSource::like));
+}
+
+std::vector<ReferenceWord> measured_words(const Options& options) {
+  return read_all(ReferenceReader(options, ReferenceSource::measure));
 }
 
 }  // namespace trombal::cli

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/data_file.h"
 #include "cli/options.h"
 #include "files/host_file.h"
 
@@ -25,12 +26,16 @@ struct ReferenceWord {
 // a longer line is skipped, and the line reported.
 inline constexpr std::size_t longest_reference_line = 1000;
 
+// Whose words are read: --like and --like-file's, or --measure and
+// --measure-file's (read the same way).
+enum class ReferenceSource { like, measure };
+
 class ReferenceReader {
  public:
-  // Opens the file of references, if any. Throws CommandFailure (status 1)
-  // when it cannot be opened or is not a regular file (a FIFO could keep
-  // the program waiting without end).
-  explicit ReferenceReader(const Options& options);
+  // Opens the file of words, if any. Throws CommandFailure (status 1) when
+  // it cannot be opened or is not a regular file (a FIFO could keep the
+  // program waiting without end).
+  explicit ReferenceReader(const Options& options, ReferenceSource source = ReferenceSource::like);
 
   // The next reference, or nothing after the last. Throws CommandFailure
   // when the file cannot be read.
@@ -43,6 +48,7 @@ class ReferenceReader {
   const std::vector<std::string>& given_;  // --like's words
   std::size_t next_given_ = 0;
   std::string file_;
+  const DataFileKind& kind_;  // named in messages
   HostFile opened_;
   std::vector<char> buffer_;
   std::size_t buffered_ = 0, taken_ = 0;  // bytes in buffer_, of which those read
@@ -54,5 +60,8 @@ class ReferenceReader {
 
 // Every reference at once (ReferenceReader::next until the last).
 std::vector<ReferenceWord> reference_words(const Options& options);
+
+// The words of --measure and --measure-file, read as the references are.
+std::vector<ReferenceWord> measured_words(const Options& options);
 
 }  // namespace trombal::cli

@@ -3,12 +3,28 @@
 #include <charconv>
 #include <string>
 
+#include "words/french_syllables.h"
+#include "words/spoken_syllables.h"
+
 namespace trombal::cli {
 
 void append_two_decimals(double value, std::string& out) {
   char digits[64];
   const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
   out.append(digits, result.ptr);
+}
+
+WrittenSyllables written_syllables(std::string_view utf8_word) {
+  WrittenSyllables written;
+  for (std::string_view syllable : words::french_syllables(utf8_word)) {
+    if (written.count++ > 0) written.joined += '-';
+    written.joined += syllable;
+  }
+  return written;
+}
+
+int spoken_syllables(SpokenSource source, std::string_view utf8_word, std::string_view ipa) {
+  return source == SpokenSource::Ipa ? words::ipa_syllable_count(ipa) : words::spoken_syllable_count(utf8_word);
 }
 
 std::vector<Column<WordRow>> word_columns() {
@@ -31,6 +47,7 @@ std::vector<Column<WordRow>> word_columns() {
        [](const WordRow& row, Text& cell) {
          if (row.measures) append_two_decimals(row.measures->bits_per_letter, cell);
        }},
+      {"syllabes_orales", [](const WordRow& row, Text& cell) { cell += std::to_string(row.spoken_syllables); }},
   };
 }
 

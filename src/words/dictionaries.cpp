@@ -12,7 +12,7 @@ namespace trombal::words {
 std::vector<DictionaryWord> dictionary_words(std::string_view text) {
   std::vector<DictionaryWord> words;
   for (const std::string_view spelling : lines_of(text))
-    if (auto folded = fold_lower_case(spelling)) words.push_back({std::string(spelling), std::move(*folded)});
+    if (auto folded = fold_any_case(spelling)) words.push_back({std::string(spelling), std::move(*folded)});
   return words;
 }
 
@@ -30,7 +30,7 @@ std::vector<DictionaryWord> hunspell_lemmas(std::string_view text, const std::se
     for (std::string field; fields >> field;)
       if (field.starts_with("po:") && parts.contains(field.substr(3))) wanted = true;
     if (!wanted) continue;
-    if (auto folded = fold_lower_case(spelling)) lemmas.push_back({std::string(spelling), std::move(*folded)});
+    if (auto folded = fold_any_case(spelling)) lemmas.push_back({std::string(spelling), std::move(*folded)});
   }
   std::sort(lemmas.begin(), lemmas.end(),
             [](const DictionaryWord& a, const DictionaryWord& b) { return a.spelling < b.spelling; });

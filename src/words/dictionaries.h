@@ -12,12 +12,12 @@ namespace trombal::words {
 
 struct DictionaryWord {
   std::string spelling;  // as the dictionary writes it, UTF-8
-  std::string folded;    // in the letters a-z
+  std::string folded;    // capitals lowered, then in the letters a-z
 };
 
-// The plain lower-case words of a word list (one word a line, UTF-8, as in
-// /usr/share/dict), in its order; a word that fold_lower_case refuses is
-// left out.
+// The plain words of a word list (one word a line, UTF-8, as in
+// /usr/share/dict), in its order, capitals lowered (a German noun is a
+// word); a word that fold_any_case refuses is left out.
 std::vector<DictionaryWord> dictionary_words(std::string_view text);
 
 // The entries of a hunspell dictionary (.dic) whose part of speech, its

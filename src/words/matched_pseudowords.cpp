@@ -33,7 +33,8 @@ constexpr double old20_scale = 0.4;
 
 struct Candidate {
   std::vector<SegmentId> chain;  // the non-empty segments, between the word's ends
-  std::string word;
+  std::string word;              // as written
+  std::string folded;
   WordMeasures measures;
   double distance = 0;
 };
@@ -64,16 +65,17 @@ std::vector<std::string> built_syllables(const SegmentInventory& inventory, cons
   return built;
 }
 
-// The reference folded and cut into its segments; the reason, in French,
-// when it cannot be.
-std::optional<std::string> read_reference(std::string_view spelling, const Hyphenator& hyphenator, Reference& reference) {
+// The reference folded and cut into its written segments; the reason, in
+// French, when it cannot be.
+std::optional<std::string> read_reference(std::string_view spelling, const Syllabifier& syllabifier,
+                                          Reference& reference) {
   const auto folded = fold_any_case(spelling);
   if (!folded) return "ce n'est pas un mot : des lettres seulement sont attendues";
   reference.folded = *folded;
   if (folded->size() > longest_reference)
     return "mot trop long : " + std::to_string(longest_reference) + " lettres au plus";
-  auto segmented = segment_word(hyphenator, lowered_spelling(spelling));
-  if (!segmented) return "les motifs de césure le coupent au milieu d'une lettre";
+  auto segmented = segment_word(syllabifier, lowered_spelling(spelling));
+  if (!segmented) return "ses syllabes ne l'écrivent pas à nouveau (les motifs de césure le coupent au milieu d'une lettre)";
   reference.segmented = std::move(*segmented);
   return std::nullopt;
 }
@@ -87,7 +89,7 @@ void find_slots(const SegmentInventory& inventory, Reference& reference) {
     if (segments[s].text.empty()) continue;
     const auto id = inventory.find(segments[s].kind, segments[s].text);
     const auto options = inventory.at(
-        {syllable_count, static_cast<int>(s / 3), segments[s].kind, static_cast<int>(segments[s].text.size())});
+        {syllable_count, static_cast<int>(s / 3), segments[s].kind, static_cast<int>(letter_count(segments[s].text))});
     const bool other =
         options.ids.size() > (id && std::binary_search(options.ids.begin(), options.ids.end(), *id) ? 1u : 0u);
     if (other) reference.changeable.push_back(reference.slots.size());
@@ -100,13 +102,15 @@ void find_slots(const SegmentInventory& inventory, Reference& reference) {
 // segment before it (and before the next one, when that one is kept).
 class CandidateDraws {
  public:
-  CandidateDraws(const Reference& reference, std::size_t changes, const WordMeasurer& measurer,
-                 const SegmentInventory& inventory, const Hyphenator& hyphenator, const DrawBelow& below)
+  CandidateDraws(const Reference& reference, std::size_t changes, std::optional<int> spoken_syllables,
+                 const MatchLanguage& language, const DrawBelow& below)
       : reference_(reference),
         changes_(changes),
-        measurer_(measurer),
-        inventory_(inventory),
-        hyphenator_(hyphenator),
+        spoken_syllables_(spoken_syllables),
+        measurer_(language.measurer),
+        inventory_(language.inventory),
+        syllabifier_(language.syllabifier),
+        rude_words_(language.rude_words),
         below_(below),
         order_(reference.changeable),
         changed_(reference.slots.size() + 2),
@@ -119,13 +123,19 @@ class CandidateDraws {
     if (!fill_changed_slots() || !pairs_seen()) return std::nullopt;
     std::string word;
     for (std::size_t p = 1; p + 1 < chain_.size(); ++p) word += inventory_.text(chain_[p]);
-    if (word == reference_.folded || measurer_.list().contains(word) || !seen_.insert(word).second)
+    // The lookups on the folded form, so that an accent never lets a real
+    // word, a rude one or a repeat through.
+    std::optional<std::string> folded = fold_lower_case(word);
+    if (!folded || *folded == reference_.folded || measurer_.list().contains(*folded) ||
+        (rude_words_ && rude_words_->found_in(*folded)) || !seen_.insert(*folded).second)
       return std::nullopt;
-    // The patterns must cut the pseudoword where it was built, so that its
-    // syllables are the reference's by the same measure.
-    if (hyphenator_.cut(word) != built_syllables(inventory_, chain_, reference_)) return std::nullopt;
-    Candidate candidate{chain_, std::move(word), {}, 0};
-    candidate.measures.bits_per_letter = measurer_.model().bits_per_letter(candidate.word);
+    // The syllabifier must cut the pseudoword where it was built, so that
+    // its syllables are the reference's by the same measure, and a reader
+    // must say as many as of the reference.
+    if (syllabifier_.cut(word) != built_syllables(inventory_, chain_, reference_)) return std::nullopt;
+    if (spoken_syllables_ && syllabifier_.spoken_syllables(word) != spoken_syllables_) return std::nullopt;
+    Candidate candidate{chain_, std::move(word), std::move(*folded), {}, 0};
+    candidate.measures.bits_per_letter = measurer_.model().bits_per_letter(candidate.folded);
     return candidate;
   }
 
@@ -195,9 +205,11 @@ class CandidateDraws {
 
   const Reference& reference_;
   const std::size_t changes_;
+  const std::optional<int> spoken_syllables_;
   const WordMeasurer& measurer_;
   const SegmentInventory& inventory_;
-  const Hyphenator& hyphenator_;
+  const Syllabifier& syllabifier_;
+  const RudeWords* const rude_words_;
   const DrawBelow& below_;
   std::vector<std::size_t> order_;
   std::vector<char> changed_;     // by chain position
@@ -243,7 +255,7 @@ std::vector<Candidate> closest_candidates(std::vector<Candidate> pool, const Wor
   for (; measured < pool.size(); ++measured) {
     Candidate& candidate = pool[measured];
     if (best.size() == wanted && bits_gap(candidate) / bits_scale >= best.back()) break;
-    candidate.measures.old20 = measurer.search().old20(candidate.word);
+    candidate.measures.old20 = measurer.search().old20(candidate.folded);
     candidate.distance =
         bits_gap(candidate) / bits_scale + std::abs(candidate.measures.old20 - reference.old20) / old20_scale;
     best.insert(std::upper_bound(best.begin(), best.end(), candidate.distance), candidate.distance);
@@ -253,7 +265,7 @@ std::vector<Candidate> closest_candidates(std::vector<Candidate> pool, const Wor
   std::stable_sort(pool.begin(), pool.end(),
                    [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
   pool.resize(std::min(pool.size(), wanted));
-  for (Candidate& candidate : pool) candidate.measures.neighbours = measurer.search().count_at_distance_one(candidate.word);
+  for (Candidate& candidate : pool) candidate.measures.neighbours = measurer.search().count_at_distance_one(candidate.folded);
   return pool;
 }
 
@@ -261,6 +273,7 @@ MatchedPseudoword pseudoword_of(const Candidate& candidate, const Reference& ref
                                 const SegmentInventory& inventory) {
   MatchedPseudoword pseudoword;
   pseudoword.syllables = built_syllables(inventory, candidate.chain, reference);
+  pseudoword.folded = candidate.folded;
   for (std::size_t s = 0; s < reference.slots.size(); ++s)
     if (candidate.chain[s + 1] != reference.slots[s].original) ++pseudoword.changed_segments;
   pseudoword.measures = candidate.measures;
@@ -280,43 +293,61 @@ int segments_to_change(int segments, double keep) {
   return std::clamp(segments - kept, 1, segments);
 }
 
-MatchResult match_pseudowords(std::string_view reference, const WordMeasurer& measurer, const SegmentInventory& inventory,
-                              const Hyphenator& hyphenator, const MatchSettings& settings, const DrawBelow& below) {
+MatchResult match_pseudowords(std::string_view reference, const MatchLanguage& language, const MatchSettings& settings,
+                              const DrawBelow& below) {
+  const WordMeasurer& measurer = language.measurer;
   MatchResult result;
   Reference read;
-  std::optional<std::string> problem = read_reference(reference, hyphenator, read);
+  std::optional<std::string> problem = read_reference(reference, language.syllabifier, read);
   result.folded = read.folded;
   if (problem) {
     result.shortfall = std::move(*problem);
     return result;
   }
   result.syllables = read.segmented.syllables;
+  result.spoken_syllables = language.syllabifier.spoken_syllables(lowered_spelling(reference));
   result.measures = measurer.measure(read.folded);
 
-  find_slots(inventory, read);
+  find_slots(language.inventory, read);
   if (read.slots.size() < 2) {
-    result.shortfall = "trop court : il faut au moins deux segments (attaque, noyau ou coda)";
+    result.shortfall =
+        "trop court : un seul segment (attaque, noyau ou coda), qu'un pseudomot ne pourrait que remplacer ; "
+        "il faut un mot d'au moins deux segments";
     return result;
   }
   const int changes = segments_to_change(static_cast<int>(read.slots.size()), settings.keep);
   if (read.changeable.size() < static_cast<std::size_t>(changes)) {
-    result.shortfall = "la liste de mots n'a pas assez de segments de remplacement à ces places";
+    result.shortfall = "la liste de mots n'a pas assez de segments de remplacement à ces places (" +
+                       std::to_string(read.changeable.size()) + " sur " + std::to_string(read.slots.size()) +
+                       " en ont, il en faut " + std::to_string(changes) + ") ; un --keep plus grand en change moins";
     return result;
   }
 
   const auto wanted = static_cast<std::size_t>(std::max(settings.count, 0));
   const std::size_t pool_size =
       std::min(wanted * static_cast<std::size_t>(std::max(settings.candidates_per_pseudoword, 1)), most_candidates);
-  CandidateDraws draws(read, static_cast<std::size_t>(changes), measurer, inventory, hyphenator, below);
+  CandidateDraws draws(read, static_cast<std::size_t>(changes), result.spoken_syllables, language, below);
+  std::vector<Candidate> pool = draw_candidates(draws, pool_size);
+  // Segments that allow too few pseudowords with that many changed give
+  // the rest with one more changed, as the table's segments_changes shows.
+  if (pool.size() < wanted && static_cast<std::size_t>(changes) < read.changeable.size()) {
+    std::unordered_set<std::string> found;
+    for (const Candidate& candidate : pool) found.insert(candidate.folded);
+    CandidateDraws more(read, static_cast<std::size_t>(changes) + 1, result.spoken_syllables, language, below);
+    for (Candidate& candidate : draw_candidates(more, pool_size - pool.size()))
+      if (found.insert(candidate.folded).second) pool.push_back(std::move(candidate));
+  }
   const std::vector<Candidate> closest =
-      closest_candidates(draw_candidates(draws, pool_size), result.measures, wanted,
+      closest_candidates(std::move(pool), result.measures, wanted,
                          wanted * static_cast<std::size_t>(std::max(settings.measured_per_pseudoword, 1)), measurer);
 
-  for (const Candidate& candidate : closest) result.pseudowords.push_back(pseudoword_of(candidate, read, inventory));
+  for (const Candidate& candidate : closest)
+    result.pseudowords.push_back(pseudoword_of(candidate, read, language.inventory));
   if (result.pseudowords.size() < wanted)
     result.shortfall = std::to_string(result.pseudowords.size()) +
                        (result.pseudowords.size() > 1 ? " pseudomots sur " : " pseudomot sur ") + std::to_string(wanted) +
-                       " : la recherche bornée n'en a pas trouvé davantage";
+                       " : la recherche bornée n'en a pas trouvé davantage ; un --keep plus petit en change plus, "
+                       "et en trouve d'autres";
   return result;
 }
 

@@ -2,8 +2,9 @@
 // Pseudowords matched to a reference word: the reference's segments, about
 // two thirds of them kept, the others replaced by segments that the word
 // list shows at the same place, every neighbouring pair of segments one the
-// list shows too; never a real word, ranked by how close their measures are
-// to the reference's.
+// list shows too (one more segment changed when that many allow too few);
+// never a real word, ranked by how close their measures are to the
+// reference's.
 
 #include <cstdint>
 #include <functional>
@@ -11,8 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "words/hyphenator.h"
+#include <optional>
+
+#include "words/rude_words.h"
 #include "words/segment_inventory.h"
+#include "words/syllabifier.h"
 #include "words/word_measures.h"
 
 namespace trombal::words {
@@ -34,16 +38,29 @@ struct MatchSettings {
 // bytes).
 inline constexpr std::size_t longest_reference = 40;
 
+// What the matching draws from and checks against, one language's: the
+// word list's measures (on folded words), its written segments, the rules
+// that cut its syllables, and the rude words that --clean keeps out (none
+// without it).
+struct MatchLanguage {
+  const WordMeasurer& measurer;
+  const SegmentInventory& inventory;
+  const Syllabifier& syllabifier;
+  const RudeWords* rude_words = nullptr;
+};
+
 struct MatchedPseudoword {
-  std::vector<std::string> syllables;  // folded, a-z
+  std::vector<std::string> syllables;  // as written, accents kept
+  std::string folded;                  // a-z, as the list's lookups see it
   int changed_segments = 0;
-  WordMeasures measures;
-  std::string word() const;
+  WordMeasures measures;               // of the folded word
+  std::string word() const;            // as written
 };
 
 struct MatchResult {
   std::string folded;                  // the reference, folded
-  std::vector<std::string> syllables;  // the reference's, folded
+  std::vector<std::string> syllables;  // the reference's, as written in lower case
+  std::optional<int> spoken_syllables; // the reference's, when the syllabifier counts them
   WordMeasures measures;               // the reference's
   std::vector<MatchedPseudoword> pseudowords;  // the closest first
   // Why there are fewer pseudowords than asked (French, for the user);
@@ -55,9 +72,11 @@ struct MatchResult {
 using DrawBelow = std::function<std::uint32_t(std::uint32_t)>;
 
 // The pseudowords like `reference` (UTF-8, any letter case), drawn with
-// `below`.
-MatchResult match_pseudowords(std::string_view reference, const WordMeasurer& measurer, const SegmentInventory& inventory,
-                              const Hyphenator& hyphenator, const MatchSettings& settings, const DrawBelow& below);
+// `below`. Each has the reference's written syllables, and its spoken ones
+// where the syllabifier counts them; none is the reference, a word of the
+// list or a repeat, folded, nor holds a rude word of `language`.
+MatchResult match_pseudowords(std::string_view reference, const MatchLanguage& language, const MatchSettings& settings,
+                              const DrawBelow& below);
 
 // How many of a reference's `segments` (non-empty ones) are changed: those
 // that `keep` leaves, rounded, and at least one.

@@ -32,9 +32,9 @@ struct Findings {
   }
 };
 
-void find_in(std::span<const std::string> words, const Hyphenator& hyphenator, Findings& findings) {
+void find_in(std::span<const std::string> words, const Syllabifier& syllabifier, Findings& findings) {
   for (const std::string& word : words) {
-    const auto segmented = segment_word(hyphenator, word);
+    const auto segmented = segment_word(syllabifier, word);
     if (!segmented || segmented->syllables.size() > SegmentInventory::most_syllables) continue;
     ++findings.words;
     const int syllables = static_cast<int>(segmented->syllables.size());
@@ -42,7 +42,7 @@ void find_in(std::span<const std::string> words, const Hyphenator& hyphenator, F
     for (int index = 0; index < syllables; ++index) {
       for (std::size_t part = 0; part < 3; ++part) {
         const Segment& segment = segmented->segments[3 * static_cast<std::size_t>(index) + part];
-        const auto key = place_key({syllables, index, segment.kind, static_cast<int>(segment.text.size())});
+        const auto key = place_key({syllables, index, segment.kind, static_cast<int>(letter_count(segment.text))});
         if (!key) continue;
         const SegmentId id = findings.number(segment_key(segment.kind, segment.text));
         ++findings.places[(std::uint64_t{*key} << 32) | id];
@@ -69,7 +69,7 @@ std::optional<std::uint32_t> place_key(SegmentPlace place) {
          (static_cast<std::uint32_t>(place.kind) << 8) | static_cast<std::uint32_t>(place.length);
 }
 
-SegmentInventory::SegmentInventory(std::span<const std::string> words, const Hyphenator& hyphenator) {
+SegmentInventory::SegmentInventory(std::span<const std::string> words, const Syllabifier& syllabifier) {
   // Cutting is most of the time spent: the words are cut in shares side by
   // side, each share's findings under numbers of its own, merged below.
   const std::size_t shares = std::clamp<std::size_t>(words.size() / words_per_share, 1, most_shares);
@@ -78,7 +78,7 @@ SegmentInventory::SegmentInventory(std::span<const std::string> words, const Hyp
   run_side_by_side(shares, [&](std::size_t t) {
     const std::size_t begin = std::min(words.size(), t * share);
     const std::size_t end = std::min(words.size(), begin + share);
-    find_in(words.subspan(begin, end - begin), hyphenator, findings[t]);
+    find_in(words.subspan(begin, end - begin), syllabifier, findings[t]);
   });
 
   // The segments numbered in the order of their keys, so that the numbers,

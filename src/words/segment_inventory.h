@@ -1,8 +1,8 @@
 #pragma once
 // What a word list shows of its segments: the segments seen at each place of
-// a word (onset, nucleus or coda of syllable i of n, of a given length), and
-// the pairs of segments seen next to each other, from the list's own words
-// cut as segments.h cuts them.
+// a word (onset, nucleus or coda of syllable i of n, of a given length in
+// letters), and the pairs of segments seen next to each other, from the
+// list's own words cut as segments.h cuts them, as written.
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "words/hyphenator.h"
 #include "words/segments.h"
+#include "words/syllabifier.h"
 
 namespace trombal::words {
 
@@ -44,11 +44,12 @@ class SegmentInventory {
   static constexpr int longest_segment = 255;
 
   // Cuts every word (lower-case UTF-8, as a dictionary spells it) with the
-  // patterns, side by side (words/side_by_side.h); a word whose pieces do
-  // not all fold to a-z is left out.
-  SegmentInventory(std::span<const std::string> words, const Hyphenator& hyphenator);
+  // syllabifier, side by side (words/side_by_side.h); a word that does not
+  // fold to a-z is left out.
+  SegmentInventory(std::span<const std::string> words, const Syllabifier& syllabifier);
 
-  // The segment's number, or nothing when no word of the list has it.
+  // The segment's number, or nothing when no word of the list has it as
+  // written.
   std::optional<SegmentId> find(SegmentKind kind, std::string_view text) const;
   std::string_view text(SegmentId id) const { return texts_[id]; }
 

@@ -1,6 +1,7 @@
 #include "words/segments.h"
 
 #include "words/ascii_fold.h"
+#include "words/french_letters.h"
 
 namespace trombal::words {
 
@@ -13,25 +14,34 @@ bool is_vowel_letter(char letter) {
   }
 }
 
+std::size_t letter_count(std::string_view utf8) {
+  std::size_t letters = 0;
+  for (const char byte : utf8) letters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+  return letters;
+}
+
 std::vector<Segment> split_syllable(std::string_view syllable) {
+  const std::vector<FrenchLetter> letters = french_letters(syllable);
   std::size_t first = 0;
-  while (first < syllable.size() && !is_vowel_letter(syllable[first])) ++first;
-  if (first == syllable.size())
+  while (first < letters.size() && !letters[first].vowel) ++first;
+  if (first == letters.size())
     return {{SegmentKind::Onset, std::string(syllable)}, {SegmentKind::Nucleus, ""}, {SegmentKind::Coda, ""}};
-  std::size_t end = syllable.size();
-  while (!is_vowel_letter(syllable[end - 1])) --end;
-  return {{SegmentKind::Onset, std::string(syllable.substr(0, first))},
-          {SegmentKind::Nucleus, std::string(syllable.substr(first, end - first))},
+  std::size_t last = letters.size() - 1;
+  while (!letters[last].vowel) --last;
+  const std::size_t begin = letters[first].begin;
+  const std::size_t end = letters[last].begin + letters[last].size;
+  return {{SegmentKind::Onset, std::string(syllable.substr(0, begin))},
+          {SegmentKind::Nucleus, std::string(syllable.substr(begin, end - begin))},
           {SegmentKind::Coda, std::string(syllable.substr(end))}};
 }
 
-std::optional<SegmentedWord> segment_word(const Hyphenator& hyphenator, std::string_view spelling) {
-  SegmentedWord word{hyphenator.cut(spelling), {}};
-  for (std::string& piece : word.syllables) {
-    auto folded = fold_lower_case(piece);
-    if (!folded) return std::nullopt;
-    piece = std::move(*folded);
-  }
+std::optional<SegmentedWord> segment_word(const Syllabifier& syllabifier, std::string_view spelling) {
+  auto folded = fold_lower_case(spelling);
+  if (!folded) return std::nullopt;
+  SegmentedWord word{syllabifier.cut(spelling), {}, std::move(*folded)};
+  std::string spelt;
+  for (const std::string& syllable : word.syllables) spelt += syllable;
+  if (spelt != spelling) return std::nullopt;
   word.segments.reserve(3 * word.syllables.size());
   for (const std::string& syllable : word.syllables)
     for (Segment& segment : split_syllable(syllable)) word.segments.push_back(std::move(segment));

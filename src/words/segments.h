@@ -1,20 +1,21 @@
 #pragma once
-// A word cut into syllables (by its hyphenation points) and each syllable
-// into onset, nucleus and coda: the pieces that matched pseudowords swap.
+// A word cut into its written syllables and each syllable into onset,
+// nucleus and coda, accents kept: the pieces that matched pseudowords swap.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "words/hyphenator.h"
+#include "words/syllabifier.h"
 
 namespace trombal::words {
 
 enum class SegmentKind { Onset, Nucleus, Coda };
 
-// One of the three parts of a syllable; its text may be empty (a syllable
-// that starts with a vowel has no onset, one that ends with it no coda).
+// One of the three parts of a syllable, as written (UTF-8, lower case); its
+// text may be empty (a syllable that starts with a vowel has no onset, one
+// that ends with it no coda).
 struct Segment {
   SegmentKind kind;
   std::string text;
@@ -25,22 +26,29 @@ struct Segment {
 // and y. Everything else is a consonant letter.
 bool is_vowel_letter(char letter);
 
+// The letters of a written text: its UTF-8 characters, so that é counts one.
+std::size_t letter_count(std::string_view utf8);
+
 // The onset (the consonant letters before the first vowel letter), the
-// nucleus (from the first vowel letter to the last, so that a syllable that
-// the patterns leave with two vowel groups, as "came", keeps its inner
+// nucleus (from the first vowel letter to the last, so that a syllable with
+// two vowel groups, as hyphenation patterns may leave "came", keeps its inner
 // consonants there) and the coda (the consonant letters after the last
-// vowel letter). A syllable without a vowel letter is all onset.
+// vowel letter). The vowel letters are a, e, i, o, u and y with or without
+// their accents (à â é è ê ë î ï ô ù û ü ÿ), æ and œ; ç is a consonant. A
+// syllable without a vowel letter is all onset.
 std::vector<Segment> split_syllable(std::string_view syllable);
 
-// A word in syllables and segments, folded to a-z: three segments a
-// syllable, in order.
+// A word in written syllables and segments: three segments a syllable, in
+// order, and the word folded to a-z, as the word list's lookups see it.
 struct SegmentedWord {
   std::vector<std::string> syllables;
   std::vector<Segment> segments;
+  std::string folded;
 };
 
-// Cuts a lower-case UTF-8 word as it is spelt (the patterns need its
-// accents), then folds each piece; nothing when a piece does not fold.
-std::optional<SegmentedWord> segment_word(const Hyphenator& hyphenator, std::string_view spelling);
+// Cuts a lower-case UTF-8 word as it is spelt; nothing when the word does
+// not fold to a-z (a hyphen, an apostrophe, a capital) or the syllables do
+// not spell it again.
+std::optional<SegmentedWord> segment_word(const Syllabifier& syllabifier, std::string_view spelling);
 
 }  // namespace trombal::words

@@ -18,6 +18,24 @@ void sort_once(std::vector<std::string_view>& words) {
   words.erase(std::unique(words.begin(), words.end()), words.end());
 }
 
+// A line's word, folded: a hyphenated or elided line (pêle-mêle,
+// aujourd'hui, prud’homme) is a word too, its hyphens and apostrophes left
+// out (pelemele, aujourdhui), as the folded letters of a drawn word hold
+// none.
+std::optional<std::string> folded_line(std::string_view line) {
+  if (line.find_first_of("-'\xE2") == std::string_view::npos) return fold_plain_capitals(line);
+  std::string joined;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '-' || line[i] == '\'') continue;
+    if (line.substr(i, 3) == "\u2019") {  // the typographic apostrophe
+      i += 2;
+      continue;
+    }
+    joined += line[i];
+  }
+  return fold_plain_capitals(joined);
+}
+
 }  // namespace
 
 WordList::WordList(Sorted, const std::vector<std::string_view>& words) : set_(words.size()) {
@@ -50,7 +68,7 @@ WordList WordList::of_text(std::string text, std::vector<std::string>* spellings
   std::size_t not_utf8 = 0;
   folded.reserve(text.size());
   for (std::string_view line : lines_of(text)) {
-    if (auto word = fold_plain_capitals(line)) {
+    if (auto word = folded_line(line)) {
       folded += *word;
       ends.push_back(folded.size());
     } else if (!is_utf8(line)) {

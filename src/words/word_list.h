@@ -28,9 +28,11 @@ class WordList {
   explicit WordList(std::vector<std::string> folded);
 
   // The words of a list of one word a line, UTF-8; lines that do not fold
-  // are skipped. A byte-order mark at the start is no part of the first
-  // word, and accents written apart are joined to their letter first
-  // (composed_accents). Throws EmptyWordList when not a single word folds.
+  // are skipped. A line with hyphens or apostrophes is the word of its
+  // letters (pêle-mêle is pelemele, aujourd'hui aujourdhui). A byte-order
+  // mark at the start is no part of the first word, and accents written
+  // apart are joined to their letter first (composed_accents). Throws
+  // EmptyWordList when not a single word folds.
   // `spellings`, when given, also receives the lines that are plain
   // lower-case words as the dictionary spells them (those fold_lower_case
   // takes). The text is let go before the set is built, so that the two

@@ -421,13 +421,16 @@ TEST_F(BatchMode, CsvHasItsColumnsAndQuotesWhatItMust) {
   EXPECT_EQ(result.status, 0) << result.err;
   std::vector<std::string> rows = lines_of(result.out);
   ASSERT_EQ(rows.size(), 5u) << result.out;
-  EXPECT_EQ(rows[0], "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre\r");
+  EXPECT_EQ(rows[0], "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,syllabes_orales,"
+                     "morceaux\r");
   std::sort(rows.begin() + 1, rows.end());
+  // The written syllables cut at what is not a letter; the pieces drawn as
+  // the file has them.
   const std::string csv_expected[] = {
-      "\"a,b\",\"a,b\",1,3,1,1,2.00," + bits + "\r",
-      "\"x\"\"y\",\"x\"\"y\",1,3,1,0,2.67," + bits + "\r",
-      "12,12,1,2,0,,,\r",  // no letter: no measure
-      "été,été,1,3,1,0,3.00," + bits + "\r",
+      "\"a,b\",a-b,2,3,1,1,2.00," + bits + ",1,\"a,b\"\r",
+      "\"x\"\"y\",x-y,2,3,1,0,2.67," + bits + ",1,\"x\"\"y\"\r",
+      "12,,0,2,0,,,,0,12\r",  // no letter: no measure, no syllable
+      "été,é-té,2,3,1,0,3.00," + bits + ",2,été\r",
   };
   for (std::size_t i = 0; i < 4; ++i)
     EXPECT_TRUE(std::regex_match(rows[i + 1], std::regex(csv_expected[i]))) << rows[i + 1] << " against " << csv_expected[i];
@@ -438,9 +441,11 @@ TEST_F(BatchMode, CsvHasItsColumnsAndQuotesWhatItMust) {
   result = run(arguments);
   rows = lines_of(result.out);
   ASSERT_EQ(rows.size(), 5u) << result.out;
-  EXPECT_EQ(rows[0], "mot\tsyllabes\tnb_syllabes\tlettres\tmot_reel\tvoisins\told20\tbits_par_lettre");
-  for (const std::string& expected :
-       {"a,b\ta,b\t1\t3\t1\t1\t2.00\t" + bits, "x\"y\tx\"y\t1\t3\t1\t0\t2.67\t" + bits, std::string("12\t12\t1\t2\t0\t\t\t")})
+  EXPECT_EQ(rows[0], "mot\tsyllabes\tnb_syllabes\tlettres\tmot_reel\tvoisins\told20\tbits_par_lettre\tsyllabes_orales\t"
+                     "morceaux");
+  for (const std::string& expected : {"a,b\ta-b\t2\t3\t1\t1\t2.00\t" + bits + "\t1\ta,b",
+                                      "x\"y\tx-y\t2\t3\t1\t0\t2.67\t" + bits + "\t1\tx\"y",
+                                      std::string("12\t\t0\t2\t0\t\t\t\t0\t12")})
     EXPECT_EQ(std::count_if(rows.begin() + 1, rows.end(),
                             [&](const std::string& row) { return std::regex_match(row, std::regex(expected)); }),
               1)
@@ -455,22 +460,25 @@ TEST_F(BatchMode, CsvHasItsColumnsAndQuotesWhatItMust) {
   EXPECT_EQ(std::count(word.begin(), word.end(), '.'), 1) << rows[1];
   std::string dashed = word;
   std::replace(dashed.begin(), dashed.end(), '.', '-');
-  EXPECT_TRUE(rows[1].starts_with(word + "," + dashed + ",2,")) << rows[1];
+  EXPECT_TRUE(rows[1].ends_with("," + dashed + "\r")) << rows[1];
 }
 
-TEST_F(BatchMode, TsvRefusesASyllableWithATab) {
-  // Outside UTF-8 a syllable's bytes go out as they are, a tab as a tab,
-  // which would shift the columns after it. (In UTF-8 it shows as a glyph.)
-  write("tab.dat", "ba,\"k\tlo\"\r\n");
+TEST_F(BatchMode, TablesAreUtf8InEveryLocale) {
+  // A table is UTF-8 whatever the locale: a syllable's tab is its glyph
+  // there, which TSV holds, and accents stay; plain lines follow the locale.
+  write("tab.dat", "ba,\"k\tlo\",\x82t\x82\r\n");
   write("mots.txt", word_list);
-  const PipedResult result =
-      run({"-n", "3", "-f", "tab.dat", "--format=tsv", "--word-list=mots.txt"}, in_locale("C"));
-  EXPECT_EQ(result.err,
-            "trombal: le fichier de syllabes < tab.dat > a une syllabe qui contient une tabulation ou un saut "
-            "de ligne, que --format=tsv ne peut pas ecrire : --format=csv le peut\n");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(run({"-n", "3", "-f", "tab.dat", "--format=tsv", "--word-list=mots.txt"}).status, 0);
+  const std::vector<std::string> asked{"-n", "12", "-s", "1", "--seed", "4", "-f", "tab.dat", "--word-list=mots.txt"};
+  std::vector<std::string> table = asked;
+  table.push_back("--format=tsv");
+  const PipedResult in_c = run(table, in_locale("C"));
+  EXPECT_EQ(in_c.status, 0) << in_c.err;
+  EXPECT_EQ(in_c.out, run(table).out);
+  EXPECT_NE(in_c.out.find("\nk\u25CBlo\tk-lo\t"), std::string::npos) << in_c.out;
+  EXPECT_NE(in_c.out.find("\nété\t"), std::string::npos) << in_c.out;
+  const PipedResult plain = run(asked, in_locale("C"));
+  EXPECT_NE(plain.out.find("\nk\tlo\n"), std::string::npos) << plain.out;
+  EXPECT_EQ(plain.out.find("été"), std::string::npos) << plain.out;
 }
 
 TEST_F(BatchMode, AnUnreadableWordListIsNamed) {
@@ -527,7 +535,9 @@ TEST_F(BatchMode, RealWordsOfOneLetterAndAtTheCellsEdgeAreKnown) {
     std::sort(rows.begin() + 1, rows.end());
     EXPECT_TRUE(rows[1].starts_with("a,a,1,1,1,")) << rows[1];
     EXPECT_TRUE(rows[2].starts_with("ba,ba,1,2,0,")) << rows[2];
-    EXPECT_TRUE(rows[3].starts_with(long_word + "," + long_word + ",1," + std::to_string(length) + ",1,")) << rows[3];
+    EXPECT_TRUE(std::regex_search(rows[3], std::regex("^" + long_word + ",[a-z-]+,[0-9]+," + std::to_string(length) +
+                                                      ",1,.*," + long_word + "\r$")))
+        << rows[3];
   }
 }
 

@@ -49,7 +49,7 @@ class OnlyALine : public ::testing::TestWithParam<Line> {};
 
 TEST_P(OnlyALine, WritesItsLinesAndDrawsNoScreen) {
   SessionOptions options;
-  options.rows = 70;  // the help is longer than 25 lines: all of it stays in sight
+  options.rows = 90;  // the help is longer than 25 lines: all of it stays in sight
   options.command = {TROMBAL_BINARY};
   options.command.insert(options.command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   Session session(options);

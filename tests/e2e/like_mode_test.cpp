@@ -67,22 +67,24 @@ TEST_F(LikeMode, CsvRowsMatchedAndMeasuredForEachReference) {
   const std::vector<std::string> lines = split(result.out, '\n');
   ASSERT_EQ(lines.size(), 11u) << result.out;
   EXPECT_EQ(lines[0],
-            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,reference,"
-            "segments_changes,ecart_old20,ecart_bits\r");
+            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,syllabes_orales,reference,voisins_reference,"
+            "old20_reference,bits_reference,syllabes_orales_reference,segments_changes,ecart_voisins,ecart_old20,"
+            "ecart_bits\r");
   std::set<std::string> words;
   for (std::size_t k = 1; k < lines.size(); ++k) {
     ASSERT_TRUE(lines[k].ends_with("\r"));
     const std::vector<std::string> f = split(lines[k].substr(0, lines[k].size() - 1), ',');
-    ASSERT_EQ(f.size(), 12u) << lines[k];
+    ASSERT_EQ(f.size(), 18u) << lines[k];
     const bool first = k <= 5;
-    EXPECT_EQ(f[8], first ? "maison" : "Chapeau");
+    EXPECT_EQ(f[9], first ? "maison" : "Chapeau");
     EXPECT_EQ(f[3], first ? "6" : "7") << lines[k];          // letters
-    EXPECT_EQ(f[2], "2") << lines[k];                         // syllables, as mai-son and cha-peau
-    EXPECT_EQ(split(f[1], '-').size(), 2u) << lines[k];
+    // The written syllables, as the syllabifier cuts the pseudoword.
+    EXPECT_EQ(f[2], std::to_string(split(f[1], '-').size())) << lines[k];
     EXPECT_EQ(f[4], "0");
     EXPECT_FALSE(listed_.contains(f[0])) << f[0] << " is a real word";
     EXPECT_TRUE(words.insert(f[0]).second) << f[0] << " twice";
-    EXPECT_EQ(f[9], first ? "2" : "1") << lines[k];  // of 5 and 4 segments, a third changed, rounded
+    EXPECT_EQ(f[14], first ? "2" : "1") << lines[k];  // of 5 and 4 segments, a third changed, rounded
+    EXPECT_EQ(f[13], "2") << lines[k];                 // said in two syllables, as its pseudowords
   }
   // Plain: the reference, a tab, the pseudoword; the same ones.
   const PipedResult plain = run({"--like=maison", "--like=Chapeau", "-n", "5", "--seed=3", "--word-list=mots.txt"});
@@ -93,7 +95,7 @@ TEST_F(LikeMode, CsvRowsMatchedAndMeasuredForEachReference) {
   // TSV: the same columns between tabs.
   const PipedResult tsv = run({"--like=maison", "-n", "1", "--format=tsv", "--word-list=mots.txt"});
   EXPECT_TRUE(tsv.out.starts_with("mot\tsyllabes\tnb_syllabes\t")) << tsv.out;
-  EXPECT_EQ(split(split(tsv.out, '\n')[1], '\t').size(), 12u);
+  EXPECT_EQ(split(split(tsv.out, '\n')[1], '\t').size(), 18u);
 }
 
 TEST_F(LikeMode, TheSameSeedGivesTheSameOutput) {
@@ -168,8 +170,8 @@ TEST_F(LikeMode, AWordThatCannotBeMatchedIsReportedAndTheOthersServed) {
   EXPECT_TRUE(rows[0].starts_with("maison\t"));
   EXPECT_TRUE(rows[3].starts_with("chapeau\t"));
   EXPECT_EQ(result.err,
-            "trombal: ligne 4 de « refs.txt » : « a » : trop court : il faut au moins deux segments (attaque, noyau "
-            "ou coda)\n"
+            "trombal: ligne 4 de « refs.txt » : « a » : trop court : un seul segment (attaque, noyau ou coda), "
+            "qu'un pseudomot ne pourrait que remplacer ; il faut un mot d'au moins deux segments\n"
             "trombal: ligne 5 de « refs.txt » : « " + std::string(30, 'a') +
                 "… » : mot trop long (100000 octets) : 40 lettres au plus\n"
                 "trombal: ligne 7 de « refs.txt » : « 12 » : ce n'est pas un mot : des lettres seulement sont "
@@ -225,12 +227,13 @@ TEST_F(LikeMode, EachPseudowordHasItsOwnIpaInPlainAndCsv) {
   const std::vector<std::string> rows = split(csv.out, '\n');
   ASSERT_EQ(rows.size(), 4u) << csv.out;
   EXPECT_EQ(rows[0],
-            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,reference,"
-            "segments_changes,ecart_old20,ecart_bits,api\r");
+            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,syllabes_orales,reference,voisins_reference,"
+            "old20_reference,bits_reference,syllabes_orales_reference,segments_changes,ecart_voisins,ecart_old20,"
+            "ecart_bits,api\r");
   for (std::size_t k = 1; k < rows.size(); ++k) {
     const std::vector<std::string> f = split(rows[k].substr(0, rows[k].size() - 1), ',');
-    ASSERT_EQ(f.size(), 13u) << rows[k];
-    EXPECT_EQ(f[0] + "\t" + f[12], split(lines[k - 1], '\t')[1] + "\t" + split(lines[k - 1], '\t')[2]);
+    ASSERT_EQ(f.size(), 19u) << rows[k];
+    EXPECT_EQ(f[0] + "\t" + f[18], split(lines[k - 1], '\t')[1] + "\t" + split(lines[k - 1], '\t')[2]);
   }
 }
 
@@ -368,7 +371,15 @@ TEST_F(LikeMode, AReferenceOutsideTheListGivesOnlyNeighbourSegmentsTheListHas) {
       EXPECT_EQ(result.status, 0) << result.err;
       ASSERT_EQ(split(result.out, '\n').size(), 10u) << result.out;
     }
-    for (const std::string& pseudoword : pseudowords_of(result.out)) {
+    for (std::string pseudoword : pseudowords_of(result.out)) {
+      // Its accented vowels as any vowel, for the consonants between them.
+      std::string plain;
+      for (std::size_t k = 0; k < pseudoword.size(); ++k)
+        if (static_cast<unsigned char>(pseudoword[k]) == 0xC3 && k + 1 < pseudoword.size())
+          plain += static_cast<unsigned char>(pseudoword[++k]) == 0xA7 ? 'c' : 'e';
+        else
+          plain += pseudoword[k];
+      pseudoword = plain;
       EXPECT_EQ(pseudoword.find("zbr"), std::string::npos) << pseudoword;
       for (std::string run : consonant_runs(pseudoword)) {
         if (run.front() == '^') run.front() = '\n';
@@ -565,8 +576,26 @@ TEST_F(LikeMode, ARowsMeasuresAreBatchModesAndItsGapsAreToTheReference) {
 
   // Batch mode measures each pseudoword, and the reference, as a syllable
   // of its own.
+  // The syllable file is code page 437: the pseudowords' accented letters
+  // in its bytes.
+  const auto in_cp437 = [](const std::string& word) {
+    static const std::map<std::string, char> bytes = {
+        {"é", '\x82'}, {"è", '\x8A'}, {"ê", '\x88'}, {"ë", '\x89'}, {"à", '\x85'}, {"â", '\x83'}, {"î", '\x8C'},
+        {"ï", '\x8B'}, {"ô", '\x93'}, {"ù", '\x97'}, {"û", '\x96'}, {"ü", '\x81'}, {"ç", '\x87'}, {"ÿ", '\x98'}};
+    std::string out;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      const auto found = k + 1 < word.size() ? bytes.find(word.substr(k, 2)) : bytes.end();
+      if (found == bytes.end()) {
+        out += word[k];
+      } else {
+        out += found->second;
+        ++k;
+      }
+    }
+    return out;
+  };
   std::string fields = "maison";
-  for (const std::vector<std::string>& row : rows) fields += "," + row[0];
+  for (const std::vector<std::string>& row : rows) fields += "," + in_cp437(row[0]);
   directory_.write("mots.dat", fields + "\r\n");
   const PipedResult batch = run({"-n", "9", "-s", "1", "-u", "--format=csv", "-f", "mots.dat", "--word-list=mots.txt"});
   ASSERT_EQ(batch.status, 0) << batch.err;
@@ -581,13 +610,18 @@ TEST_F(LikeMode, ARowsMeasuresAreBatchModesAndItsGapsAreToTheReference) {
 
   double previous = 0;
   for (const std::vector<std::string>& row : rows) {
-    ASSERT_EQ(row.size(), 12u);
+    ASSERT_EQ(row.size(), 18u);
+    // The reference's own measures, as batch mode gives them.
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 10, row.begin() + 13),
+              std::vector<std::string>(measured["maison"].begin() + 5, measured["maison"].begin() + 8));
+    EXPECT_EQ(std::stoi(row[15]), std::stoi(row[5]) - std::stoi(measured["maison"][5])) << row[0];
+    ASSERT_TRUE(measured.contains(row[0])) << row[0];
     const std::vector<std::string>& expected = measured[row[0]];
     // lettres, mot_reel, voisins, old20, bits_par_lettre
     EXPECT_EQ(std::vector<std::string>(row.begin() + 3, row.begin() + 8),
               std::vector<std::string>(expected.begin() + 3, expected.begin() + 8))
         << row[0];
-    const double old20_gap = std::stod(row[10]), bits_gap = std::stod(row[11]);
+    const double old20_gap = std::stod(row[16]), bits_gap = std::stod(row[17]);
     EXPECT_NEAR(old20_gap, std::stod(row[6]) - reference_old20, 0.011) << row[0];
     EXPECT_NEAR(bits_gap, std::stod(row[7]) - reference_bits, 0.011) << row[0];
     // Two decimals shown: a distance known to within 0.03.
@@ -606,7 +640,7 @@ TEST_F(LikeMode, KeepSetsHowManySegmentsChange) {
         run({"--like=maison", "-n", "3", "--seed=3", "--format=csv", "--keep=" + keep, "--word-list=mots.txt"});
     const std::vector<std::string> rows = split(result.out, '\n');
     ASSERT_GT(rows.size(), 1u) << keep << ": " << result.err;
-    for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_EQ(split(rows[k], ',')[9], changed) << keep << ": " << rows[k];
+    for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_EQ(split(rows[k], ',')[14], changed) << keep << ": " << rows[k];
   }
 }
 

@@ -1,13 +1,15 @@
 // build_syllables: makes a syllable file for the game from a dictionary: a
 // word list, the hyphenation patterns of its language and, for French, the
-// hunspell dictionary's lemmas.
+// hunspell dictionary's lemmas. The pieces keep their accents, in code page
+// 437; one with a letter code page 437 lacks is left out, and counted on
+// standard error.
 //
 //   build_syllables --words LIST --patterns HYPH [--lemmas DIC] OUTPUT
 //   build_syllables --check ... OUTPUT    exits 1 when OUTPUT differs
 //
 // The words are split in two halves by a hash of their first letters; only
 // the first half is used here (the pieces, and the model that prunes them),
-// so that the second can measure the result fairly (bench/french_likeness).
+// so that the second can measure the result fairly (bench/word_likeness).
 // The same packages give the same file, byte for byte: the pieces are
 // sorted, and the words drawn for pruning come from a PCG of fixed seed.
 //
@@ -40,7 +42,9 @@ using namespace syllables;
 
 constexpr const char* usage_text =
     "Usage: build_syllables --words LIST --patterns HYPH [--lemmas DIC] [--check] OUTPUT\n"
-    "Makes the syllable file OUTPUT for trombal from a dictionary.\n"
+    "Makes the syllable file OUTPUT for trombal from a dictionary: pieces of its words, capitals\n"
+    "lowered, accents kept, in code page 437 (oe for the ligature; a piece with a letter code\n"
+    "page 437 lacks is left out, and their count said on standard error).\n"
     "\n"
     "  -w, --words LIST       word list, one word a line, UTF-8 (/usr/share/dict/french)\n"
     "  -p, --patterns HYPH    hyphenation patterns for libhyphen (/usr/share/hyphen/hyph_fr.dic)\n"
@@ -140,7 +144,8 @@ int main(int argc, char** argv) {
   const Options options = parse_options(argc, argv);
   try {
     if (!options.check) check_output_is_replaceable(options.output);
-    const std::string bytes = build_syllable_file(options.sources);
+    const std::string bytes = build_syllable_file(
+        options.sources, [](const std::string& line) { std::cerr << "build_syllables: " << line << '\n'; });
     if (options.check) {
       std::string shipped;
       try {

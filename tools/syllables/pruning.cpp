@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "piece_letters.h"
 #include "slot_sharing.h"
 #include "word_drawing.h"
 
@@ -44,6 +45,7 @@ struct Context {
   std::vector<std::size_t> others;
 };
 
+// The model reads a-z only: the piece and the table come folded.
 double score_in(const std::string& piece, const std::vector<Context>& contexts, const std::vector<std::string>& table,
                 const LetterModel& model) {
   double bits = 0;
@@ -63,8 +65,12 @@ double score_in(const std::string& piece, const std::vector<Context>& contexts, 
 std::vector<std::string> choose_syllables(const std::map<std::string, int>& piece_counts, const LetterModel& model,
                                           int slots, const PruningSettings& settings) {
   std::map<std::string, double> weights;
-  for (const auto& [piece, count] : piece_counts)
-    if (count >= settings.least_count) weights[piece] = std::sqrt(static_cast<double>(count));
+  std::map<std::string, std::string> folded;
+  for (const auto& [piece, count] : piece_counts) {
+    if (count < settings.least_count) continue;
+    weights[piece] = std::sqrt(static_cast<double>(count));
+    folded[piece] = folded_piece(piece);
+  }
   const std::size_t kept = std::min(weights.size(), static_cast<std::size_t>(std::min(settings.kept, slots)));
   std::vector<std::string> table = repeat_by_slots(share_slots(weights, slots));
   if (table.empty()) return table;
@@ -79,8 +85,11 @@ std::vector<std::string> choose_syllables(const std::map<std::string, int>& piec
       const auto place = static_cast<int>(random(static_cast<std::uint32_t>(n)));
       contexts.push_back({place, draw_slots(random, table.size(), n - 1)});
     }
+    std::vector<std::string> folded_table;
+    for (const std::string& piece : table) folded_table.push_back(folded.at(piece));
     std::vector<ScoredPiece> ranked;
-    for (const auto& [piece, weight] : weights) ranked.emplace_back(score_in(piece, contexts, table, model), piece);
+    for (const auto& [piece, weight] : weights)
+      ranked.emplace_back(score_in(folded.at(piece), contexts, folded_table, model), piece);
     std::sort(ranked.begin(), ranked.end());
     ranked.resize(kept);
     table = sharpest_table(piece_counts, ranked, settings.least_entropy, slots);

@@ -23,7 +23,10 @@ struct PruningSettings {
   std::uint64_t seed = 20261230;
 };
 
-// The syllable table of slots slots, sorted in byte order.
+// The syllable table of slots slots, sorted in byte order. The pieces are
+// code page 437 letters (piece_letters.h); the model scores them folded to
+// a-z, so a piece and its accented twin read alike and each stands on its
+// own count.
 //
 // Each round scores every candidate piece in the same words, drawn from the
 // current table (of 2, 3 and 4 syllables, the piece at a random place in

@@ -33,7 +33,7 @@ std::string text_of(const std::string& path, const std::string& what = "") {
 
 }  // namespace
 
-std::string build_syllable_file(const DictionarySources& sources) {
+std::string build_syllable_file(const DictionarySources& sources, const Report& report) {
   const std::vector<DictionaryWord> words = dictionary_words(text_of(sources.words));
   std::vector<DictionaryWord> pieces_from;  // the learning half only
   if (sources.lemmas) {
@@ -51,8 +51,8 @@ std::string build_syllable_file(const DictionarySources& sources) {
   const std::vector<std::string> learning = words_of_half(words, false);
   if (learning.empty()) {
     const std::size_t held_out = words_of_half(words, true).size();
-    if (held_out == 0) throw std::runtime_error(sources.words + ": no plain lower-case word");
-    throw std::runtime_error(sources.words + ": no plain lower-case word in the learning half (" +
+    if (held_out == 0) throw std::runtime_error(sources.words + ": no word of letters alone");
+    throw std::runtime_error(sources.words + ": no word of letters alone in the learning half (" +
                              std::to_string(held_out) +
                              " in the held-out half, which is kept back to measure the list and never read here)");
   }
@@ -67,7 +67,14 @@ std::string build_syllable_file(const DictionarySources& sources) {
       throw std::runtime_error(sources.patterns + ": " + patterns_failure + error.what());
     }
   }();
-  const std::map<std::string, int> counts = count_pieces(pieces_from, hyphenator, sources.longest);
+  const PieceCounts pieces = count_pieces(pieces_from, hyphenator, sources.longest);
+  if (!pieces.left_out.empty() && report) {
+    int occurrences = 0;
+    for (const auto& [piece, count] : pieces.left_out) occurrences += count;
+    report(std::to_string(pieces.left_out.size()) + " pieces (" + std::to_string(occurrences) +
+           " occurrences) left out: code page 437 lacks a letter of theirs, as of " + pieces.left_out.begin()->first);
+  }
+  const std::map<std::string, int>& counts = pieces.counts;
   const PruningSettings settings;
   const std::vector<std::string> table = choose_syllables(counts, model, table_slots, settings);
   if (table.empty()) {

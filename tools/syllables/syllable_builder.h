@@ -2,6 +2,7 @@
 // The whole making of a syllable file from a dictionary, from the files of
 // its sources to the bytes of the file.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ struct DictionarySources {
 // prunes them is trained on its words. Throws std::runtime_error when a
 // source cannot be read, gives nothing to build from (no word in the
 // learning half), or too few pieces for a table (none seen in two words).
-std::string build_syllable_file(const DictionarySources& sources);
+// report hears, in one line, of the pieces left out because code page 437
+// lacks one of their letters, when there are any.
+using Report = std::function<void(const std::string&)>;
+std::string build_syllable_file(const DictionarySources& sources, const Report& report = {});
 
 }  // namespace syllables

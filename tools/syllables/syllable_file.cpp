@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "piece_letters.h"
+
 namespace syllables {
 
 namespace {
@@ -18,8 +20,9 @@ std::string syllable_file_bytes(const std::vector<std::string>& syllables) {
   std::string bytes;
   for (std::size_t k = 0; k < syllables.size(); ++k) {
     const std::string& syllable = syllables[k];
-    if (syllable.empty() || !std::all_of(syllable.begin(), syllable.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-      throw std::invalid_argument("syllable \"" + syllable + "\" is not made of the letters a-z");
+    if (syllable.empty() ||
+        !std::all_of(syllable.begin(), syllable.end(), [](char c) { return is_piece_letter(static_cast<unsigned char>(c)); }))
+      throw std::invalid_argument("syllable \"" + syllable + "\" is not made of the lower-case letters of code page 437");
     bytes += syllable;
     bytes += k + 1 == syllables.size() || k % fields_per_line == fields_per_line - 1 ? "\r\n" : ",";
   }

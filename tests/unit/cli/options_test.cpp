@@ -47,6 +47,15 @@ Options words(std::uint64_t count, SyllableRange range = {}, std::optional<std::
   return options;
 }
 
+Options measure(std::vector<std::string> words, std::string file = {}, OutputFormat format = OutputFormat::Csv) {
+  Options options;
+  options.action = Action::Measure;
+  options.measure = std::move(words);
+  options.measure_file = std::move(file);
+  options.format = format;
+  return options;
+}
+
 Options like(std::vector<std::string> words, std::uint64_t count = 10, std::optional<double> keep = {},
              OutputFormat format = OutputFormat::Plain) {
   Options options;
@@ -142,6 +151,24 @@ const OptionsCase cases[] = {
     {"Letters", {"-n1", "--letters=7"}, one_word_with([](Options& o) { o.filters.letters = LetterRange{7, 7}; })},
     {"LetterRange", {"-n1", "--letters", "3-12"},
      one_word_with([](Options& o) { o.filters.letters = LetterRange{3, 12}; })},
+    {"Spoken", {"-n1", "--spoken=2"}, one_word_with([](Options& o) { o.filters.spoken = SyllableRange{2, 2}; })},
+    {"SpokenRange", {"-n1", "--spoken", "2-40"},
+     one_word_with([](Options& o) { o.filters.spoken = SyllableRange{2, 40}; })},
+    {"SpokenZero", {"-n1", "--spoken=0"},
+     error("nombre de syllabes orales incorrect « 0 » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 2-3")},
+    {"SpokenBackwards", {"-n1", "--spoken=3-2"},
+     error("nombre de syllabes orales incorrect « 3-2 » : K ou MIN-MAX avec 1 ≤ MIN ≤ MAX, comme 2-3")},
+    {"SpokenWithLike", {"--like=mot", "--spoken=2"}, error("l'option « --spoken » ne sert pas avec --like")},
+    {"Measure", {"--measure=maison", "--measure=Été"}, measure({"maison", "Été"})},
+    {"MeasureFilePlain", {"--measure-file=mots", "--format=plain"}, measure({}, "mots", OutputFormat::Plain)},
+    {"MeasureTsv", {"--measure=mot", "--format=tsv"}, measure({"mot"}, {}, OutputFormat::Tsv)},
+    {"MeasureEmpty", {"--measure="}, error("mot à mesurer vide : --measure attend un mot")},
+    {"MeasureNotAWord", {"--measure=a1"},
+     error("mot à mesurer incorrect « a1 » : des lettres seulement sont attendues")},
+    {"MeasureFileEmptyName", {"--measure-file="}, error("l'option « --measure-file » demande un nom non vide")},
+    {"MeasureWithCount", {"--measure=mot", "-n", "3"}, error("l'option « -n » ne sert pas avec --measure")},
+    {"MeasureWithLike", {"--measure=mot", "--like=mot"}, error("l'option « --like » ne sert pas avec --measure")},
+    {"MeasureWithSpeak", {"--measure=mot", "--speak"}, error("l'option « --speak » ne sert pas avec --measure")},
     {"WordList", {"-n1", "--word-list=mots.txt"}, one_word_with([](Options& o) { o.word_list = "mots.txt"; })},
     {"SeparatorDash", {"-n1", "-y"}, one_word_with([](Options& o) { o.separator = "-"; })},
     {"Separator", {"-n1", "--separator= · "}, one_word_with([](Options& o) { o.separator = " · "; })},
@@ -150,7 +177,7 @@ const OptionsCase cases[] = {
     {"FormatPlain", {"-n1", "--format=plain"}, words(1)},
     {"EverythingTogether", {"-n1", "-uy", "--no-real-words", "--clean", "--letters=4-9", "--format=csv"},
      one_word_with([](Options& o) {
-       o.filters = {true, true, true, LetterRange{4, 9}};
+       o.filters = {true, true, true, LetterRange{4, 9}, std::nullopt};
        o.separator = "-";
        o.format = OutputFormat::Csv;
      })},

@@ -73,6 +73,7 @@ TEST(TableWriter, ARowThatHoldsAWordRowTakesItsColumns) {
   row.word.syllable_count = 2;
   row.word.letters = 4;
   row.word.measures = words::WordMeasures{true, 3, 1.005, 2.344};
+  row.word.spoken_syllables = 2;
   row.reference = "tara";
   std::string out;
   table.header(out);
@@ -80,9 +81,9 @@ TEST(TableWriter, ARowThatHoldsAWordRowTakesItsColumns) {
   row.word.measures.reset();  // a word without a letter: the measure cells stay empty
   table.row(row, out);
   EXPECT_EQ(out,
-            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,reference\r\n"
-            "ta-ra,ta-ra,2,4,1,3,1.00,2.34,tara\r\n"
-            "ta-ra,ta-ra,2,4,0,,,,tara\r\n");
+            "mot,syllabes,nb_syllabes,lettres,mot_reel,voisins,old20,bits_par_lettre,syllabes_orales,reference\r\n"
+            "ta-ra,ta-ra,2,4,1,3,1.00,2.34,2,tara\r\n"
+            "ta-ra,ta-ra,2,4,0,,,,2,tara\r\n");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(SyllableBuilder, GivesTheSameBytesOnEveryRun) {
 
 TEST_F(SyllableBuilder, SaysWhichSourceGivesNothingToBuildFrom) {
   dir.write("empty.dic", "1\nParis po:npr\n");
-  dir.write("capitals", "Paris\nLyon\n");
+  dir.write("no-letters", "l'eau\nbas-bleu\n42\n");
   // Two words of six different syllables give ten pieces (three syllables
   // and two pairs each), seen once each: too few for a table.
   const std::vector<std::string> learning = words_on_side({"ba", "de", "li", "mo", "ru", "ta"}, false);
@@ -116,11 +116,11 @@ TEST_F(SyllableBuilder, SaysWhichSourceGivesNothingToBuildFrom) {
   };
   const Case cases[] = {
       {{"missing", "hyph.dic", std::nullopt, 4}, "missing: cannot be read"},
-      {{"capitals", "hyph.dic", std::nullopt, 4}, "capitals: no plain lower-case word"},
+      {{"no-letters", "hyph.dic", std::nullopt, 4}, "no-letters: no word of letters alone"},
       {{"words", "hyph.dic", "empty.dic", 4}, "empty.dic: no lemma"},
       {{"words", "missing.dic", std::nullopt, 4}, "missing.dic: cannot load"},
       {{"two-words", "hyph.dic", std::nullopt, 4}, "two-words: too few pieces to fill a table: 10 found"},
-      {{"held-out-word", "hyph.dic", std::nullopt, 4}, "held-out-word: no plain lower-case word in the learning half (1 in the held-out half"},
+      {{"held-out-word", "hyph.dic", std::nullopt, 4}, "held-out-word: no word of letters alone in the learning half (1 in the held-out half"},
       {{"long-line", "hyph.dic", std::nullopt, 4}, "long-line: a line is longer than 1 MB"},
       {{"/dev/zero", "hyph.dic", std::nullopt, 4}, "/dev/zero: not a regular file"},
       {{"folder", "hyph.dic", std::nullopt, 4}, "folder: not a regular file"},

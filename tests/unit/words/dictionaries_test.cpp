@@ -24,11 +24,15 @@ TEST(HeldOutSplit, KeepsWordsOfTheSameFirstFourLettersTogetherAndCutsAboutInHalf
 }
 
 TEST(Dictionaries, GivePlainWordsAndTheLemmasOfTheWantedPartsOfSpeech) {
-  const std::vector<DictionaryWord> words = dictionary_words("abaissé\r\nParis\nabaisse-langue\ncœur\n\n");
-  ASSERT_EQ(words.size(), 2U);
+  const std::vector<DictionaryWord> words = dictionary_words("abaissé\r\nParis\nabaisse-langue\ncœur\nÄpfel\n\n");
+  // Capitals are lowered, as a German noun needs, before the folding.
+  ASSERT_EQ(words.size(), 4U);
   EXPECT_EQ(words[0].spelling, "abaissé");
   EXPECT_EQ(words[0].folded, "abaisse");
-  EXPECT_EQ(words[1].folded, "coeur");
+  EXPECT_EQ(words[1].spelling, "Paris");
+  EXPECT_EQ(words[1].folded, "paris");
+  EXPECT_EQ(words[2].folded, "coeur");
+  EXPECT_EQ(words[3].folded, "apfel");
 
   const std::vector<DictionaryWord> lemmas = hunspell_lemmas(
       "6\n"

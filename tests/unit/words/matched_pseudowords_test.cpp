@@ -3,8 +3,14 @@
 
 #include "words/matched_pseudowords.h"
 
+#include "files/bounded_text.h"
+#include "words/ascii_fold.h"
+#include "words/french_syllables.h"
+#include "words/spoken_syllables.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <pcg_random.hpp>
 #include <set>
 #include <string>
@@ -35,12 +41,13 @@ class MatchedPseudowords : public ::testing::Test {
  protected:
   MatchedPseudowords() {
     hyphenator_ = std::make_unique<Hyphenator>(patterns);
-    inventory_ = std::make_unique<SegmentInventory>(tiny_list, *hyphenator_);
+    syllabifier_ = std::make_unique<Syllabifier>(Syllabifier::by_patterns(*hyphenator_));
+    inventory_ = std::make_unique<SegmentInventory>(tiny_list, *syllabifier_);
     measurer_ = std::make_unique<WordMeasurer>(WordList(tiny_list));
     // What the list shows, worked out here: each segment with its place,
     // each pair of neighbouring non-empty segments with their kinds.
     for (const std::string& word : tiny_list) {
-      const auto segmented = segment_word(*hyphenator_, word);
+      const auto segmented = segment_word(*syllabifier_, word);
       std::string previous = "^";
       for (std::size_t s = 0; s < segmented->segments.size(); ++s) {
         const Segment& segment = segmented->segments[s];
@@ -63,12 +70,12 @@ class MatchedPseudowords : public ::testing::Test {
     settings.keep = keep;
     settings.count = count;
     settings.candidates_per_pseudoword = candidates_per_pseudoword;
-    return match_pseudowords(reference, *measurer_, *inventory_, *hyphenator_, settings, draws_from(seed));
+    return match_pseudowords(reference, {*measurer_, *inventory_, *syllabifier_}, settings, draws_from(seed));
   }
 
   // Checks a pseudoword's shape, kept segments, places and pairs.
   void expect_matched(const MatchResult& result, const MatchedPseudoword& pseudoword, int changes) const {
-    const auto reference = segment_word(*hyphenator_, result.folded);
+    const auto reference = segment_word(*syllabifier_, result.folded);
     const std::string word = pseudoword.word();
     ASSERT_EQ(pseudoword.syllables.size(), reference->syllables.size()) << word;
     EXPECT_EQ(hyphenator_->cut(word), pseudoword.syllables) << word;  // the patterns cut it so too
@@ -94,6 +101,7 @@ class MatchedPseudowords : public ::testing::Test {
   }
 
   std::unique_ptr<Hyphenator> hyphenator_;
+  std::unique_ptr<Syllabifier> syllabifier_;
   std::unique_ptr<SegmentInventory> inventory_;
   std::unique_ptr<WordMeasurer> measurer_;
   std::set<std::string> places_;
@@ -122,14 +130,18 @@ TEST_F(MatchedPseudowords, NeverARealWordNorTheReferenceNorTwiceTheSame) {
   EXPECT_LT(result.pseudowords.size(), 500u);
   EXPECT_NE(result.shortfall.find("sur 500"), std::string::npos) << result.shortfall;
   std::set<std::string> seen;
+  int more_changed = 0;
   for (const MatchedPseudoword& pseudoword : result.pseudowords) {
     const std::string word = pseudoword.word();
     EXPECT_NE(word, "bala");
     EXPECT_FALSE(measurer_->list().contains(word)) << word;
     EXPECT_TRUE(seen.insert(word).second) << word << " twice";
     EXPECT_FALSE(pseudoword.measures.real);
-    expect_matched(result, pseudoword, 2);
+    // Two changed, or three once the list has no more with two.
+    expect_matched(result, pseudoword, pseudoword.changed_segments == 3 ? 3 : 2);
+    more_changed += pseudoword.changed_segments == 3 ? 1 : 0;
   }
+  EXPECT_GT(more_changed, 0);
   // Ranked: the closest to the reference's measures first.
   const auto gap = [&](const MatchedPseudoword& p) {
     return std::abs(p.measures.bits_per_letter - result.measures.bits_per_letter) / 0.3 +
@@ -173,6 +185,68 @@ TEST_F(MatchedPseudowords, SaysWhyAWordCannotBeMatched) {
     EXPECT_TRUE(result.pseudowords.empty()) << c.reference;
     EXPECT_NE(result.shortfall.find(c.shortfall), std::string::npos) << c.reference << ": " << result.shortfall;
   }
+}
+
+// French lists cut by French's own syllable rules, as written.
+struct FrenchMatch {
+  explicit FrenchMatch(std::vector<std::string> words, std::vector<std::string_view> rude = {})
+      : list(std::move(words)), inventory(list, syllabifier), measurer(WordList(folded(list))), rude_words(rude) {}
+
+  static std::vector<std::string> folded(const std::vector<std::string>& words) {
+    std::vector<std::string> out;
+    for (const std::string& word : words) out.push_back(*fold_lower_case(word));
+    return out;
+  }
+
+  std::vector<std::string> words_like(std::string_view reference, int count, bool clean = false) const {
+    MatchSettings settings;
+    settings.count = count;
+    const MatchResult result = match_pseudowords(
+        reference, {measurer, inventory, syllabifier, clean ? &rude_words : nullptr}, settings, draws_from(3));
+    std::vector<std::string> words;
+    for (const MatchedPseudoword& pseudoword : result.pseudowords) words.push_back(pseudoword.word());
+    return words;
+  }
+
+  std::vector<std::string> list;
+  Syllabifier syllabifier = Syllabifier::french();
+  SegmentInventory inventory;
+  WordMeasurer measurer;
+  RudeWords rude_words;
+};
+
+TEST(FrenchMatchedPseudowords, AreWrittenWithTheAccentsOfTheirSegments) {
+  // The French list (wfrench), as written.
+  std::vector<std::string> spellings;
+  WordList::of_text(trombal::read_text_file("/usr/share/dict/french"), &spellings);
+  const FrenchMatch french(std::move(spellings));
+  // Vowel-initial words are served: their first syllable is a vowel alone;
+  // each pseudoword has the reference's written and spoken syllables.
+  for (const char* reference : {"église", "olive", "arbre", "idée", "Épée", "oreille", "usine"}) {
+    const std::vector<std::string> words = french.words_like(reference, 10);
+    EXPECT_EQ(words.size(), 10u) << reference;
+    for (const std::string& word : words) {
+      EXPECT_EQ(french_syllables(word).size(), french_syllables(lowered_spelling(reference)).size()) << word;
+      EXPECT_EQ(spoken_syllable_count(word), spoken_syllable_count(lowered_spelling(reference))) << word;
+    }
+  }
+  // The accents come with the segments that carry them: "tête" gives ê
+  // where its segment is kept.
+  const std::vector<std::string> words = french.words_like("fenêtre", 10);
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const std::string& w) { return w.find("ê") != std::string::npos; }));
+}
+
+TEST(FrenchMatchedPseudowords, LookUpRealAndRudeWordsFolded) {
+  // "pote" can only become "pâte" or "pate", both the real word pâte once
+  // folded.
+  EXPECT_EQ(FrenchMatch({"pâte", "pote", "papa"}).words_like("pote", 5), std::vector<std::string>{});
+  // The rude word is found in the folded pseudoword, accents or not.
+  const FrenchMatch french({"pâte", "pote", "râpe", "rame", "rote", "rude", "lute"}, {"rat"});
+  const std::vector<std::string> all = french.words_like("rote", 50);
+  EXPECT_NE(std::find(all.begin(), all.end(), "râte"), all.end());
+  const std::vector<std::string> clean = french.words_like("rote", 50, true);
+  EXPECT_EQ(std::find(clean.begin(), clean.end(), "râte"), clean.end());
+  EXPECT_NE(std::find(clean.begin(), clean.end(), "rute"), clean.end());
 }
 
 }  // namespace

@@ -39,30 +39,56 @@ TEST(SplitSyllable, GivesOnsetNucleusAndCodaByVowelLetters) {
   }
 }
 
-// Worked out by hand against Debian's French patterns (hyphen-fr), which the
-// program uses by default.
-TEST(SegmentWord, CutsFrenchWordsIntoSyllablesAndSegments) {
+TEST(SplitSyllable, KeepsTheAccentsOfTheVowelLetters) {
+  struct Case {
+    const char* syllable;
+    Texts segments;
+  };
+  const Case cases[] = {
+      {"tê", {"t", "ê", ""}},   {"é", {"", "é", ""}},       {"çon", {"ç", "o", "n"}},  // ç a consonant
+      {"cœur", {"c", "œu", "r"}}, {"naï", {"n", "aï", ""}}, {"lès", {"l", "è", "s"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(texts_of(split_syllable(c.syllable)), c.segments) << c.syllable;
+  EXPECT_EQ(letter_count("fenêtre"), 7u);
+}
+
+TEST(SegmentWord, CutsWordsAsWrittenBySyllabifier) {
   const Hyphenator hyphenator(trombal::read_text_file("/usr/share/hyphen/hyph_fr.dic"));
   struct Case {
     const char* word;
     Texts syllables;
     Texts segments;
   };
-  const Case cases[] = {
-      {"chat", {"chat"}, {"ch", "a", "t"}},                                 // one syllable
-      {"oiseau", {"oi", "seau"}, {"", "oi", "", "s", "eau", ""}},           // vowel groups
-      {"crayon", {"crayon"}, {"cr", "ayo", "n"}},                           // left whole
-      {"maison", {"mai", "son"}, {"m", "ai", "", "s", "o", "n"}},
-      {"aérien", {"ae", "rien"}, {"", "ae", "", "r", "ie", "n"}},           // cut with its accent, then folded
-      {"cœur", {"coeur"}, {"c", "oeu", "r"}},
+  // French's own rules: a vowel alone begins a word, the final mute e is a
+  // syllable, the accents stay.
+  const Case french[] = {
+      {"chat", {"chat"}, {"ch", "a", "t"}},
+      {"église", {"é", "gli", "se"}, {"", "é", "", "gl", "i", "", "s", "e", ""}},
+      {"fenêtre", {"fe", "nê", "tre"}, {"f", "e", "", "n", "ê", "", "tr", "e", ""}},
+      {"arbre", {"ar", "bre"}, {"", "a", "r", "br", "e", ""}},
+      {"cœur", {"cœur"}, {"c", "œu", "r"}},
   };
-  for (const Case& c : cases) {
-    const auto word = segment_word(hyphenator, c.word);
+  for (const Case& c : french) {
+    const auto word = segment_word(Syllabifier::french(), c.word);
     ASSERT_TRUE(word) << c.word;
     EXPECT_EQ(word->syllables, c.syllables) << c.word;
     EXPECT_EQ(texts_of(word->segments), c.segments) << c.word;
   }
-  EXPECT_FALSE(segment_word(hyphenator, "l'eau"));
+  EXPECT_EQ(segment_word(Syllabifier::french(), "fenêtre")->folded, "fenetre");
+  // Debian's French patterns (hyphen-fr), for --patterns.
+  const Case patterns[] = {
+      {"oiseau", {"oi", "seau"}, {"", "oi", "", "s", "eau", ""}},
+      {"crayon", {"crayon"}, {"cr", "ayo", "n"}},
+      {"aérien", {"aé", "rien"}, {"", "aé", "", "r", "ie", "n"}},
+  };
+  for (const Case& c : patterns) {
+    const auto word = segment_word(Syllabifier::by_patterns(hyphenator), c.word);
+    ASSERT_TRUE(word) << c.word;
+    EXPECT_EQ(word->syllables, c.syllables) << c.word;
+    EXPECT_EQ(texts_of(word->segments), c.segments) << c.word;
+  }
+  for (const char* unfolded : {"l'eau", "pêle-mêle", "Paris"})
+    EXPECT_FALSE(segment_word(Syllabifier::french(), unfolded)) << unfolded;
 }
 
 }  // namespace

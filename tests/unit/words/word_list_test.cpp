@@ -10,7 +10,7 @@ namespace {
 
 TEST(WordList, FoldsItsLinesAndKeepsEachWordOnce) {
   std::vector<std::string> spellings;
-  const WordList list = WordList::of_text("abaissé\r\nAbaisse\ncœur\n\nl'homme\nzèbre", &spellings);
+  const WordList list = WordList::of_text("abaissé\r\nAbaisse\ncœur\n\nzèbre", &spellings);
   EXPECT_EQ(list.words(), (std::vector<std::string_view>{"abaisse", "coeur", "zebre"}));
   EXPECT_EQ(list.word(1), "coeur");
   EXPECT_TRUE(list.contains("coeur"));
@@ -20,8 +20,18 @@ TEST(WordList, FoldsItsLinesAndKeepsEachWordOnce) {
   EXPECT_EQ(spellings, (std::vector<std::string>{"abaissé", "cœur", "zèbre"})) << "lower-case spellings only";
 }
 
+// A hyphenated or elided line is the word of its letters, as a drawn word's
+// folded letters are; the spellings the segments are cut from stay plain words.
+TEST(WordList, HyphenatedAndElidedLinesAreTheWordsOfTheirLetters) {
+  std::vector<std::string> spellings;
+  const WordList list =
+      WordList::of_text("pêle-mêle\naujourd'hui\nprud\u2019homme\nPorte-Avions\n-\n'\nab--c\n", &spellings);
+  EXPECT_EQ(list.words(), (std::vector<std::string_view>{"abc", "aujourdhui", "pelemele", "porteavions", "prudhomme"}));
+  EXPECT_TRUE(spellings.empty());
+}
+
 TEST(WordList, RefusesATextWithoutAWordOfLetters) {
-  for (const char* text : {"", "\n\n", "l'homme\n123\nÉric\n"})
+  for (const char* text : {"", "\n\n", "-\n'\n123\nÉric\n", "l'1\n"})
     EXPECT_THROW(WordList::of_text(text), EmptyWordList) << text;
 }
 
@@ -35,9 +45,9 @@ TEST(WordList, ReadsUtf8WithAMarkOrAccentsApartAndCountsLinesThatAreNot) {
   EXPECT_EQ(spellings, (std::vector<std::string>{"été", "élève"}));
   EXPECT_EQ(marked.lines_not_utf8(), 0u);
 
-  const WordList latin1 = WordList::of_text("maison\n\xE9t\xE9\nt\xEAte\nab\xC1\xA1\nl'eau\n");
+  const WordList latin1 = WordList::of_text("maison\n\xE9t\xE9\nt\xEAte\nab\xC1\xA1\n1er\n");
   EXPECT_EQ(latin1.words(), (std::vector<std::string_view>{"maison"}));
-  EXPECT_EQ(latin1.lines_not_utf8(), 3u) << "l'eau is UTF-8, only not a word";
+  EXPECT_EQ(latin1.lines_not_utf8(), 3u) << "1er is UTF-8, only not a word";
   try {
     WordList::of_text("\xE9t\xE9\n\xE9l\xE8ve\n");
     ADD_FAILURE() << "no word";

@@ -1,20 +1,24 @@
-// french_likeness: how much the words that syllable files make look like the
-// words of a language. A character 4-gram model is trained on the held-out
-// half of a word list, the half that build_syllables never sees, and scores
-// in bits per letter: words drawn from each syllable file (2, 3 and 4
-// syllables, uniform slot draws as the game makes them), real held-out
-// words, pwgen and apg passwords, and uniform random letters, all in one
-// table. Beside the score, the guards that keep it honest: mean length,
-// distinct syllables, the entropy of the syllable draw, and the share of
-// words that are words of the list.
+// word_likeness: how much the words that syllable files make look like the
+// words of a language, the language of the word list given. A character
+// 4-gram model is trained on the held-out half of the list, the half that
+// build_syllables never sees, and scores in bits per letter: words drawn
+// from each syllable file (2, 3 and 4 syllables, uniform slot draws as the
+// game makes them), real held-out words, pwgen and apg passwords, and
+// uniform random letters, all in one table. The model reads a-z only, so
+// every word is scored folded (accents dropped, capitals lowered), the real
+// words as the batch words: like with like. Beside the score, the guards
+// that keep it honest: mean length, distinct syllables, the entropy of the
+// syllable draw, the share of words that carry an accent, and the share
+// that are words of the list.
 //
-//   french_likeness [--words LIST] [--count N] FILE...
+//   word_likeness [--words LIST] [--count N] FILE...
 //
 // Every source is drawn from a PCG of fixed seed, so the figures repeat
 // exactly, except those of pwgen and apg, which seed themselves.
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +37,7 @@
 #include "syllables/syllable_table.h"
 #include "words/letter_model.h"
 #include "runtime/run_time_error.h"
+#include "piece_letters.h"
 #include "slot_sharing.h"
 #include "word_drawing.h"
 #include "files/bounded_text.h"
@@ -47,7 +52,8 @@ constexpr std::uint64_t seed = 20261230;
 
 struct Row {
   std::string source;
-  std::vector<std::string> words;
+  std::vector<std::string> words;  // folded to a-z
+  std::size_t accented = 0;        // words that carry a letter beyond a-z
   // Only for words made of syllables.
   int distinct_syllables = 0;
   double entropy = 0;
@@ -81,6 +87,20 @@ std::vector<std::string> only_letters(std::vector<std::string> words) {
   return words;
 }
 
+bool beyond_ascii(const std::string& word) {
+  return std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// A drawn word of code page 437 letters, folded, into the row; a word with
+// another byte (a syllable file of one's own may hold any) is left out.
+void add_drawn_word(Row& row, const std::string& cp437) {
+  if (cp437.empty() || !std::all_of(cp437.begin(), cp437.end(),
+                                    [](char c) { return syllables::is_piece_letter(static_cast<unsigned char>(c)); }))
+    return;
+  row.words.push_back(syllables::folded_piece(cp437));
+  row.accented += beyond_ascii(cp437) ? 1 : 0;
+}
+
 std::string percent(double share) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f %%", 100 * share);
@@ -89,8 +109,8 @@ std::string percent(double share) {
 
 void print_table(const std::vector<Row>& rows, const LetterModel& model,
                  const std::unordered_set<std::string>& dictionary) {
-  std::printf("| Source | Words | Mean length | Bits per letter | Distinct syllables | Entropy (bits) | Real words |\n");
-  std::printf("|---|---|---|---|---|---|---|\n");
+  std::printf("| Source | Words | Mean length | Bits per letter | Distinct syllables | Entropy (bits) | Accented | Real words |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
   for (const Row& row : rows) {
     double bits = 0;
     std::size_t letters = 0;
@@ -104,14 +124,15 @@ void print_table(const std::vector<Row>& rows, const LetterModel& model,
     char syllable_columns[64] = "| - | - ";
     if (row.distinct_syllables > 0)
       std::snprintf(syllable_columns, sizeof syllable_columns, "| %d | %.2f ", row.distinct_syllables, row.entropy);
-    std::printf("| %s | %zu | %.2f | %.2f %s| %s |\n", row.source.c_str(), row.words.size(),
+    std::printf("| %s | %zu | %.2f | %.2f %s| %s | %s |\n", row.source.c_str(), row.words.size(),
                 static_cast<double>(letters) / words, bits / static_cast<double>(letters), syllable_columns,
+                percent(static_cast<double>(row.accented) / words).c_str(),
                 percent(static_cast<double>(real) / words).c_str());
   }
 }
 
 [[noreturn]] void usage() {
-  std::cerr << "Usage: french_likeness [--words LIST] [--count N] FILE...\n";
+  std::cerr << "Usage: word_likeness [--words LIST] [--count N] FILE...\n";
   std::exit(2);
 }
 
@@ -138,7 +159,12 @@ int main(int argc, char** argv) {
   try {
     const std::vector<trombal::words::DictionaryWord> words = trombal::words::dictionary_words(trombal::read_text_file(word_list));
     const std::vector<std::string> held_out = trombal::words::words_of_half(words, true);
-    if (held_out.empty()) throw std::runtime_error(word_list + ": no plain lower-case word");
+    if (held_out.empty()) throw std::runtime_error(word_list + ": no word of letters alone");
+    // Whether a held-out word is written with an accent in the list, for
+    // the real words' share: by its folded form, as the other columns.
+    std::set<std::string> accented_held_out;
+    for (const trombal::words::DictionaryWord& word : words)
+      if (beyond_ascii(word.spelling) && trombal::words::is_held_out(word.folded)) accented_held_out.insert(word.folded);
     const LetterModel model(std::vector<std::string_view>(held_out.begin(), held_out.end()));
     std::unordered_set<std::string> dictionary;
     for (const trombal::words::DictionaryWord& word : words) dictionary.insert(word.folded);
@@ -151,17 +177,19 @@ int main(int argc, char** argv) {
       const int distinct = static_cast<int>(std::set<std::string>(table.begin(), table.end()).size());
       const double entropy = syllables::entropy_bits(table);
       for (int syllable_count = 2; syllable_count <= 4; ++syllable_count) {
-        Row row{fs::path(argv[file]).filename().string() + ", " + std::to_string(syllable_count) + " syllables", {},
+        Row row{fs::path(argv[file]).filename().string() + ", " + std::to_string(syllable_count) + " syllables", {}, 0,
                 distinct, entropy};
         for (int k = 0; k < count; ++k)
-          row.words.push_back(syllables::spell(table, syllables::draw_slots(random, table.size(), syllable_count)));
-        row.words = only_letters(std::move(row.words));
+          add_drawn_word(row, syllables::spell(table, syllables::draw_slots(random, table.size(), syllable_count)));
         rows.push_back(std::move(row));
       }
     }
 
     Row real{"real held-out words", {}};
-    for (int k = 0; k < count; ++k) real.words.push_back(held_out[random(static_cast<std::uint32_t>(held_out.size()))]);
+    for (int k = 0; k < count; ++k) {
+      real.words.push_back(held_out[random(static_cast<std::uint32_t>(held_out.size()))]);
+      real.accented += accented_held_out.contains(real.words.back()) ? 1 : 0;
+    }
     rows.push_back(std::move(real));
 
     const std::string n = std::to_string(count);
@@ -181,7 +209,7 @@ int main(int argc, char** argv) {
                 word_list.c_str());
     print_table(rows, model, dictionary);
   } catch (const std::exception& error) {
-    std::cerr << "french_likeness: " << error.what() << '\n';
+    std::cerr << "word_likeness: " << error.what() << '\n';
     return 1;
   }
   return 0;

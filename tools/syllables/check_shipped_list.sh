@@ -1,0 +1,23 @@
+#!/bin/sh
+# Checks one shipped syllable list against what its sources build:
+#   check_shipped_list.sh BUILD_SYLLABLES DATA_DIR CODE
+# reading the language's line of languages.txt beside this script. Exits 77
+# (the test is skipped) with a line naming the packages when a source is
+# missing.
+set -eu
+build_syllables=$1 data_dir=$2 code=$3
+table="$(dirname "$0")/languages.txt"
+line=$(grep -v '^#' "$table" | awk -v code="$code" '$1 == code')
+[ -n "$line" ] || { echo "no language $code in $table"; exit 2; }
+set -- $line
+file=$2 words=$3 patterns=$4 lemmas=$5 packages=$6
+for source in "$words" "$patterns" "$lemmas"; do
+  if [ "$source" != - ] && [ ! -f "$source" ]; then
+    echo "skipped: $source is missing; install $(echo "$packages" | tr , ' ')"
+    exit 77
+  fi
+done
+if [ "$lemmas" = - ]; then
+  exec "$build_syllables" --check --words "$words" --patterns "$patterns" "$data_dir/$file"
+fi
+exec "$build_syllables" --check --words "$words" --patterns "$patterns" --lemmas "$lemmas" "$data_dir/$file"
