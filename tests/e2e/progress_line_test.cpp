@@ -102,14 +102,17 @@ TEST_F(ProgressLine, ALongTableSaysHowFarItHasComeOnTheTerminalOnly) {
   PipedOptions piped;
   piped.directory = directory_.path().string();
   piped.timeout = std::chrono::minutes(1);
-  // The time of a row from two shorter tables, the start's time left out.
-  constexpr std::size_t short_rows = 10000;
+  // The time of a row from two shorter tables, the start's time left out;
+  // at most what the longer one's whole time would give for 40 s.
+  constexpr std::size_t short_rows = 2000;
   const PipedResult plain = run_piped(table(short_rows), piped);
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_EQ(plain.err, "") << "no line when standard error is no terminal";
   const PipedResult twice = run_piped(table(2 * short_rows), piped);
-  const double row_seconds = std::max(1e-6, std::chrono::duration<double>(twice.took - plain.took).count() / short_rows);
-  const std::size_t rows = std::clamp<std::size_t>(8 / row_seconds, 2 * short_rows, 5'000'000);  // some 8 s
+  const auto seconds = [](std::chrono::milliseconds took) { return std::chrono::duration<double>(took).count(); };
+  const double row_seconds = std::max(1e-6, seconds(twice.took - plain.took) / short_rows);
+  const double most_rows = 40 * 2 * short_rows / std::max(0.01, seconds(twice.took));
+  const auto rows = static_cast<std::size_t>(std::clamp(8 / row_seconds, 2.0 * short_rows, most_rows));  // some 8 s
 
   const TerminalRun run = run_with_terminal_stderr(table(rows), directory_.path());
   ASSERT_EQ(run.status, 0) << run.terminal;
