@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/data_file.h"
 #include "cli/failure.h"
 #include "cli/kept_word_uses.h"
 #include "cli/locale_text.h"
@@ -25,7 +24,6 @@
 #include "cli/word_columns.h"
 #include "cli/language_lists.h"
 #include "cli/word_output.h"
-#include "files/bounded_text.h"
 #include "words/matched_pseudowords.h"
 #include "words/side_by_side.h"
 #include "words/spoken_syllables.h"
@@ -94,24 +92,6 @@ void warn(std::string_view message, bool utf8) {
   }
 }
 
-constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
-
-// The patterns of --patterns, read once and loaded once, shared by every
-// reference's matching (a loaded Hyphenator is only read). They must be a
-// regular file (a FIFO would keep the reading waiting). A file that opens
-// but cannot be read within bounds, or that libhyphen refuses, does not
-// load.
-std::unique_ptr<Hyphenator> load_patterns(const std::string& path) {
-  HostFile file;
-  std::string shown;
-  file = open_data_file(path, patterns_kind, shown, true);
-  try {
-    return std::make_unique<Hyphenator>(read_bounded_text(file));
-  } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
-    throw CommandFailure{1, "les motifs de césure " + in_quotes(path) + " ne se chargent pas"};
-  }
-}
-
 // What the matching measures and draws from: the rules that cut syllables
 // (French's own, or the hyphenation points of --patterns for another
 // language), the list read as batch mode reads it (a regular file, the
@@ -137,24 +117,26 @@ void check_patterns_cut(const Options& options, const Hyphenator& patterns, cons
   const std::size_t step = std::max<std::size_t>(1, words.size() / sample);
   for (std::size_t k = 0; k < words.size(); k += step)
     if (patterns.cut(words[k]).size() > 1) return;
-  const std::string list = options.word_list.empty() ? default_word_list : options.word_list;
-  throw CommandFailure{1, "les motifs de césure " + in_quotes(options.patterns) + " ne coupent aucun mot de la liste " +
+  const languages::Language language = chosen_language(options);
+  const std::string list = options.word_list.empty() ? std::string(language.word_list) : options.word_list;
+  const std::string file = options.patterns.empty() ? std::string(language.patterns) : options.patterns;
+  throw CommandFailure{1, "les motifs de césure " + in_quotes(file) + " ne coupent aucun mot de la liste " +
                               in_quotes(list) + " : ce ne sont pas des motifs de césure de sa langue"};
 }
 
 MatchingLists read_matching_lists(const Options& options, bool utf8) {
   const ListWarning warn_of_list = [utf8](std::string_view message) { warn(message, utf8); };
   MatchingLists lists;
-  if (options.patterns.empty()) {
+  if (options.patterns.empty() && chosen_language(options).code == "fr") {
     lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::french());
   } else {
-    lists.patterns = load_patterns(options.patterns);
+    lists.patterns = load_patterns(options);
     lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::by_patterns(*lists.patterns));
   }
   std::vector<std::string> spellings;
-  WordList list = cli::read_word_list(options.word_list, warn_of_list, &spellings);
+  WordList list = cli::read_word_list(options, warn_of_list, &spellings);
   if (lists.patterns) check_patterns_cut(options, *lists.patterns, spellings);
-  if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words(warn_of_list));
+  if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words(options, warn_of_list));
   lists.inventory = std::make_unique<SegmentInventory>(spellings, *lists.syllabifier);
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
   return lists;
@@ -300,6 +282,7 @@ int run_like(const Options& options, bool utf8) {
   std::unique_ptr<speech::Espeak> espeak;
   if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
+  check_language_installed(options, chosen_language(options).code != "fr");
   // The references are read as they are matched, a batch at a time, so
   // that a file of any length is held in bounded memory.
   ReferenceReader reader(options);
