@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
 #include <new>
@@ -13,6 +14,8 @@
 
 #include "cli/chosen_words.h"
 #include "cli/failure.h"
+#include "cli/kept_word_uses.h"
+#include "cli/progress_line.h"
 #include "cli/spoken_words.h"
 #include "cli/syllable_file.h"
 #include "cli/table_writer.h"
@@ -32,13 +35,13 @@ std::string found_of_asked(std::uint64_t found, std::uint64_t asked) {
 // The words written are said afterwards, in order: kept here until then.
 void write_chosen(const Options& options, const SyllableTable& table, const SyllableChoices& syllables,
                   speech::Espeak* espeak, bool utf8,
-                  std::vector<std::string>& to_say) {
+                  std::vector<std::string>& to_say, const Warn& warn) {
   const bool measured = options.format != OutputFormat::Plain;
   // Each list is read only when something asks for it.
   std::optional<words::WordList> real_words;
-  if (options.filters.no_real_words || measured) real_words = read_word_list(options);
+  if (options.filters.no_real_words || measured) real_words = read_word_list(options, warn);
   std::optional<words::RudeWords> rude_words;
-  if (options.filters.clean) rude_words = read_rude_words(options);
+  if (options.filters.clean) rude_words = read_rude_words(options, warn);
   std::optional<words::WordMeasurer> measurer;
   if (measured) measurer.emplace(std::move(*real_words));
 
@@ -63,10 +66,22 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
     output.flush();
     return CommandFailure{1, "mémoire épuisée pour retenir les mots déjà écrits"};
   };
+  KeptWordUses uses = kept_word_uses(options, espeak, utf8, to_say);
+  // A long table's measures take a while: its rows are counted for a line
+  // of progress.
+  std::atomic<std::uint64_t> kept = 0;
+  std::optional<ProgressLine> progress;
+  if (measured) {
+    uses.kept = [&kept, also = std::move(uses.kept)](std::string_view word) {
+      ++kept;
+      if (also) also(word);
+    };
+    progress.emplace([&kept, &options] { return std::to_string(kept) + " mots sur " + std::to_string(options.count); },
+                     utf8, false);
+  }
   std::uint64_t found = 0;
   try {
-    found = write_chosen_words(syllables, forms, options, lists, draws, output,
-                               kept_word_uses(options, espeak, utf8, to_say));
+    found = write_chosen_words(syllables, forms, options, lists, draws, output, uses);
   } catch (const std::bad_alloc&) {
     throw out_of_memory();
   } catch (const std::length_error&) {
@@ -118,7 +133,7 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
     return;
   }
   std::vector<std::string> to_say;
-  write_chosen(options, table, syllables, espeak.get(), shown_utf8, to_say);
+  write_chosen(options, table, syllables, espeak.get(), shown_utf8, to_say, warn);
   if (options.speak) {
     std::size_t said = 0;
     say_all(*espeak, [&]() -> std::optional<std::string> {

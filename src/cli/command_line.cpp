@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,11 @@ CommandLineOutcome run_command_line(int argc, const char* const* argv) {
   } catch (const CommandFailure& failure) {
     report(failure.message, utf8);
     return {false, failure.status};
+  } catch (const std::bad_alloc&) {
+    // A job's room ran out where it had no word of its own for it; what
+    // was kept for the message is let go by then.
+    report("mémoire épuisée", utf8);
+    return {false, 1};
   }
   return {false, status};
 }

@@ -16,16 +16,30 @@ namespace {
 constexpr DataFileKind word_list_kind{"", "la ", "liste de mots"};
 constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
 
+// What is said of the lines left out.
+std::string left_out(const DataFileKind& kind, const std::string& shown, std::size_t lines) {
+  const bool one = lines == 1;
+  return std::string(kind.article) + std::string(kind.noun) + " " + in_quotes(shown) + " : " +
+         std::to_string(lines) + (one ? " ligne laissée de côté, elle n'est" : " lignes laissées de côté, elles ne sont") +
+         " pas en UTF-8" + " (iconv -f latin1 -t utf-8 convertit un fichier Latin-1)";
+}
+
 // The list read from its open file, within bounds.
 words::WordList read_open_list(const HostFile& file, const DataFileKind& kind, const std::string& shown,
-                               std::vector<std::string>* spellings = nullptr) {
+                               const ListWarning& warn, std::vector<std::string>* spellings = nullptr) {
   try {
-    return words::WordList::of_text(read_bounded_text(file), spellings);
+    words::WordList list = words::WordList::of_text(read_bounded_text(file), spellings);
+    if (list.lines_not_utf8() > 0) warn(left_out(kind, shown, list.lines_not_utf8()));
+    return list;
   } catch (const FileError& error) {
     throw CommandFailure{1, refusal_message(kind, shown, error)};
-  } catch (const words::EmptyWordList&) {
+  } catch (const words::EmptyWordList& empty) {
+    const std::size_t lines = empty.lines_not_utf8;
     throw CommandFailure{1, std::string(kind.article) + std::string(kind.noun) + " " + in_quotes(shown) +
-                                " ne contient aucun mot"};
+                                " ne contient aucun mot" +
+                                (lines == 0 ? std::string()
+                                 : " : " + std::to_string(lines) + (lines == 1 ? " ligne n'est" : " lignes ne sont") +
+                                       " pas en UTF-8")};
   }
 }
 
@@ -67,13 +81,13 @@ void check_language_installed(const Options& options, bool with_patterns) {
                               ")"};
 }
 
-words::WordList read_word_list(const Options& options, std::vector<std::string>* spellings) {
+words::WordList read_word_list(const Options& options, const ListWarning& warn, std::vector<std::string>* spellings) {
   const languages::Language language = chosen_language(options);
   std::string shown;
   const HostFile file =
       open_language_file(options.word_list, language.word_list, word_list_kind,
                          " (elle vient du paquet " + std::string(language.word_list_package) + ")", shown);
-  return read_open_list(file, word_list_kind, shown, spellings);
+  return read_open_list(file, word_list_kind, shown, warn, spellings);
 }
 
 std::unique_ptr<words::Hyphenator> load_patterns(const Options& options) {
@@ -89,7 +103,7 @@ std::unique_ptr<words::Hyphenator> load_patterns(const Options& options) {
   }
 }
 
-words::RudeWords read_rude_words(const Options& options) {
+words::RudeWords read_rude_words(const Options& options, const ListWarning& warn) {
   const languages::Language language = chosen_language(options);
   if (language.rude_words.empty())
     throw CommandFailure{1, "pas de liste de mots grossiers pour la langue " + in_quotes(language.code) +
@@ -97,7 +111,7 @@ words::RudeWords read_rude_words(const Options& options) {
   const DataFileKind kind{language.rude_words, "la ", "liste de mots grossiers"};
   std::string shown;
   const HostFile file = open_data_file("", kind, shown, true);
-  const words::WordList list = read_open_list(file, kind, shown);
+  const words::WordList list = read_open_list(file, kind, shown, warn);
   return words::RudeWords(list.words());
 }
 

@@ -7,8 +7,10 @@
 // must be a regular file: a folder or a FIFO is refused at once, never
 // waited on. The language is --language's, French when none is given.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/options.h"
@@ -32,8 +34,11 @@ void check_language_installed(const Options& options, bool with_patterns);
 // The list named by --word-list, or the language's when it is empty.
 // Throws CommandFailure (status 1) naming the file, and for the default the
 // package that provides it, when it cannot be read or holds no word.
-// `spellings`: as for words::WordList::of_text.
-words::WordList read_word_list(const Options& options, std::vector<std::string>* spellings = nullptr);
+// `spellings`: as for words::WordList::of_text. Lines that are not UTF-8
+// are left out, and `warn` is told once how many, naming the file.
+using ListWarning = std::function<void(std::string_view)>;
+words::WordList read_word_list(const Options& options, const ListWarning& warn,
+                               std::vector<std::string>* spellings = nullptr);
 
 // The patterns named by --patterns, or the language's, read once and
 // loaded once. Throws CommandFailure as read_word_list does, and when
@@ -41,8 +46,9 @@ words::WordList read_word_list(const Options& options, std::vector<std::string>*
 std::unique_ptr<words::Hyphenator> load_patterns(const Options& options);
 
 // The language's rude words, found as sons.dat is. Throws CommandFailure,
-// also for a language that has no list of its own.
-words::RudeWords read_rude_words(const Options& options);
+// also for a language that has no list of its own; `warn` as for
+// read_word_list.
+words::RudeWords read_rude_words(const Options& options, const ListWarning& warn);
 
 // The program's own syllable file that -n draws from without -f: sons.dat,
 // or with --language the language's list. Throws CommandFailure for a

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "cli/failure.h"
 #include "cli/kept_word_uses.h"
 #include "cli/locale_text.h"
+#include "cli/progress_line.h"
 #include "cli/reference_words.h"
 #include "cli/seeded_draws.h"
 #include "cli/spoken_words.h"
@@ -105,7 +108,24 @@ struct MatchingLists {
   MatchLanguage language() const { return {*measurer, *inventory, *syllabifier, rude_words.get()}; }
 };
 
-MatchingLists read_matching_lists(const Options& options) {
+// Patterns of another language, or a file that is no patterns at all, cut
+// none of the list's words; every reference would then be one syllable, and
+// the inventory's long work would be for nothing. A sample of the words,
+// spread over the list, is tried first.
+void check_patterns_cut(const Options& options, const Hyphenator& patterns, const std::vector<std::string>& words) {
+  constexpr std::size_t sample = 1000;
+  const std::size_t step = std::max<std::size_t>(1, words.size() / sample);
+  for (std::size_t k = 0; k < words.size(); k += step)
+    if (patterns.cut(words[k]).size() > 1) return;
+  const languages::Language language = chosen_language(options);
+  const std::string list = options.word_list.empty() ? std::string(language.word_list) : options.word_list;
+  const std::string file = options.patterns.empty() ? std::string(language.patterns) : options.patterns;
+  throw CommandFailure{1, "les motifs de césure " + in_quotes(file) + " ne coupent aucun mot de la liste " +
+                              in_quotes(list) + " : ce ne sont pas des motifs de césure de sa langue"};
+}
+
+MatchingLists read_matching_lists(const Options& options, bool utf8) {
+  const ListWarning warn_of_list = [utf8](std::string_view message) { warn(message, utf8); };
   MatchingLists lists;
   if (options.patterns.empty() && chosen_language(options).code == "fr") {
     lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::french());
@@ -114,8 +134,9 @@ MatchingLists read_matching_lists(const Options& options) {
     lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::by_patterns(*lists.patterns));
   }
   std::vector<std::string> spellings;
-  WordList list = cli::read_word_list(options, &spellings);
-  if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words(options));
+  WordList list = cli::read_word_list(options, warn_of_list, &spellings);
+  if (lists.patterns) check_patterns_cut(options, *lists.patterns, spellings);
+  if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words(options, warn_of_list));
   lists.inventory = std::make_unique<SegmentInventory>(spellings, *lists.syllabifier);
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
   return lists;
@@ -240,6 +261,10 @@ MatchResult match_reference(std::string_view text, std::size_t number, std::uint
   return match_pseudowords(text, language, settings, [&](std::uint32_t bound) { return draws.below(bound); });
 }
 
+// How many references are read and matched at a time: enough to keep every
+// worker busy, few enough that their text and results stay small.
+constexpr std::size_t references_at_once = 8192;
+
 // Says the pseudowords, once every one has been written.
 void say_pseudowords(speech::Espeak& espeak, std::vector<std::string>& words, bool utf8) {
   const std::unique_ptr<SpeechPlayer> player = open_speech_player();
@@ -258,10 +283,22 @@ int run_like(const Options& options, bool utf8) {
   if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
   check_language_installed(options, chosen_language(options).code != "fr");
-  const std::vector<ReferenceWord> references = reference_words(options);
+  // The references are read as they are matched, a batch at a time, so
+  // that a file of any length is held in bounded memory.
+  ReferenceReader reader(options);
+  std::vector<ReferenceWord> references;
+  const auto read_batch = [&] {
+    references.clear();
+    while (references.size() < references_at_once)
+      if (std::optional<ReferenceWord> reference = reader.next())
+        references.push_back(std::move(*reference));
+      else
+        break;
+  };
+  read_batch();
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};
-  const MatchingLists lists = read_matching_lists(options);
+  const MatchingLists lists = read_matching_lists(options, utf8);
   const MatchLanguage language = lists.language();
   const MatchSettings settings = settings_of(options);
   const std::uint64_t seed = options.seed ? *options.seed : entropy_seed();
@@ -269,20 +306,36 @@ int run_like(const Options& options, bool utf8) {
   // A closed pipe is a write that fails with EPIPE, ending the job quietly.
   std::signal(SIGPIPE, SIG_IGN);
   LikeOutput output(options, utf8, espeak.get());
-  // The references matched side by side, each written as soon as it and
-  // those before it are done.
-  std::vector<MatchResult> results(references.size());
+  // The references of a batch matched side by side, each written as soon as
+  // it and those before it are done; each numbered in the whole run. The
+  // progress line is wiped before the words are said.
   int status = 0;
-  run_side_by_side(
-      references.size(),
-      [&](std::size_t k) {
-        if (references[k].problem.empty())
-          results[k] = match_reference(references[k].text, k, seed, language, settings);
-      },
-      [&](std::size_t k) {
-        if (!output.write(references[k], results[k])) status = 1;
-        results[k] = {};
-      });
+  {
+    std::atomic<std::size_t> served = 0;
+    ProgressLine progress(
+        [&served] {
+          const std::size_t count = served;
+          if (count == 0) return std::string("aucun mot de référence servi encore");
+          return std::to_string(count) + (count > 1 ? " mots de référence servis" : " mot de référence servi");
+        },
+        utf8, true);
+    for (std::size_t first = 0; !references.empty(); first += references.size(), read_batch()) {
+      std::vector<MatchResult> results(references.size());
+      run_side_by_side(
+          references.size(),
+          [&](std::size_t k) {
+            if (references[k].problem.empty())
+              results[k] = match_reference(references[k].text, first + k, seed, language, settings);
+          },
+          [&](std::size_t k) {
+            progress.aside([&] {
+              if (!output.write(references[k], results[k])) status = 1;
+            });
+            results[k] = {};
+            ++served;
+          });
+    }
+  }
   if (options.speak) say_pseudowords(*espeak, output.to_say(), utf8);
   return status;
 }

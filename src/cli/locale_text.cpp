@@ -7,36 +7,9 @@
 #include <optional>
 
 #include "encoding/cp437.h"
+#include "encoding/utf8.h"
 
 namespace trombal::cli {
-namespace {
-
-struct Decoded {
-  char32_t code;
-  std::size_t length;
-};
-
-// The UTF-8 sequence at the start of `text`, or nothing when it is not one.
-std::optional<Decoded> decode_utf8(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length;
-  char32_t code;
-  if (lead < 0x80) return Decoded{lead, 1};
-  if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; }
-  else return std::nullopt;
-  if (text.size() < length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-    code = code << 6 | (byte(i) & 0x3F);
-  }
-  return Decoded{code, length};
-}
-
-}  // namespace
-
 bool adopt_user_locale() {
   // A locale of which one category is missing takes the others all the same.
   if (std::setlocale(LC_ALL, "") == nullptr) {

@@ -7,6 +7,7 @@
 
 #include "cli/failure.h"
 #include "cli/option_values.h"
+#include "encoding/composed_accents.h"
 #include "languages/language_table.h"
 #include "words/ascii_fold.h"
 
@@ -127,13 +128,15 @@ Refusal take_word_list(const GivenOption& given, Options& options) {
   return std::nullopt;
 }
 
-// A word given on the command line, kept in `words`: letters only.
+// A word given on the command line, kept in `words`: letters only, accents
+// typed apart (as some systems send them) joined first.
 Refusal take_word(std::string_view value, std::string_view what, std::string_view option,
                   std::vector<std::string>& words) {
   if (value.empty()) return refused(std::string(what) + " vide : " + std::string(option) + " attend un mot");
-  if (!words::fold_any_case(value))
+  std::string word = composed_accents(value);
+  if (!words::fold_any_case(word))
     return refused(std::string(what) + " incorrect " + in_quotes(value) + " : des lettres seulement sont attendues");
-  words.emplace_back(value);
+  words.push_back(std::move(word));
   return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "encoding/utf8.h"
+
 namespace trombal::words {
 
 namespace {
@@ -24,35 +26,21 @@ constexpr std::array folds{
     Fold{U'ÿ', "y"},
 };
 
-// The next code point of text from position at, which it moves past; nothing
-// for a malformed sequence.
-std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) {
-  const auto lead = static_cast<std::uint8_t>(text[at]);
-  const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-  if (extra < 0 || text.size() - at <= static_cast<std::size_t>(extra)) return std::nullopt;
-  char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    const auto next = static_cast<std::uint8_t>(text[at + static_cast<std::size_t>(k)]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3F);
-  }
-  at += static_cast<std::size_t>(extra) + 1;
-  return c;
-}
-
 }  // namespace
 
 std::optional<std::string> fold_lower_case(std::string_view utf8) {
   std::string out;
   for (std::size_t at = 0; at < utf8.size();) {
-    const std::optional<char32_t> c = next_code_point(utf8, at);
-    if (!c) return std::nullopt;
-    if (*c >= U'a' && *c <= U'z') {
-      out += static_cast<char>(*c);
+    const std::optional<Utf8Character> character = decode_utf8(utf8, at);
+    if (!character) return std::nullopt;
+    at += character->length;
+    const char32_t c = character->code;
+    if (c >= U'a' && c <= U'z') {
+      out += static_cast<char>(c);
     } else {
       const Fold* fold = nullptr;
       for (const Fold& f : folds)
-        if (f.letter == *c) fold = &f;
+        if (f.letter == c) fold = &f;
       if (fold == nullptr) return std::nullopt;
       out += fold->ascii;
     }

@@ -2,22 +2,18 @@
 
 #include <optional>
 
+#include "encoding/utf8.h"
 #include "words/ascii_fold.h"
 
 namespace trombal::words {
 namespace {
 
-// The bytes of one character from `at`: a lead byte and the continuation
-// bytes it announces, or 1 for ASCII and for a byte that begins no sequence
-// (fold_lower_case then refuses what is still malformed).
+// The bytes of one character from `at`: one well-formed UTF-8 sequence, or
+// 1 for ASCII and for a byte that begins none (fold_lower_case then refuses
+// it).
 std::size_t character_size(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  const std::size_t size = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (at + size > text.size()) return 1;
-  for (std::size_t i = 1; i < size; ++i)
-    if ((byte(at + i) & 0xC0) != 0x80) return 1;
-  return size;
+  const auto character = decode_utf8(text, at);
+  return character ? character->length : 1;
 }
 
 // The lower-case form of a Latin capital, as bytes: A-Z, À-Þ (except ×),

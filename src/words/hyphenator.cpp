@@ -15,8 +15,9 @@ namespace {
 
 // Whether a pattern file, after its first line (the character set), holds a
 // pattern: a line that is not blank, a comment or one of libhyphen's
-// settings. libhyphen itself takes any file, a directory's or random bytes
-// alike, as a set of no patterns.
+// settings, with a digit, the weight of a hyphenation point. libhyphen
+// itself takes any file, a directory's or random bytes alike, as a set of
+// no patterns, and takes a word list for one only after many seconds.
 bool holds_a_pattern(const std::vector<std::string_view>& lines) {
   constexpr std::array<std::string_view, 6> settings{"LEFTHYPHENMIN", "RIGHTHYPHENMIN", "COMPOUNDLEFTHYPHENMIN",
                                                      "COMPOUNDRIGHTHYPHENMIN", "NOHYPHEN", "NEXTLEVEL"};
@@ -26,7 +27,18 @@ bool holds_a_pattern(const std::vector<std::string_view>& lines) {
     if (start == std::string_view::npos || line[start] == '%') continue;
     bool setting = false;
     for (std::string_view name : settings) setting = setting || line.substr(start).starts_with(name);
-    if (!setting) return true;
+    if (!setting && line.find_first_of("0123456789") != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// Whether the text holds a control byte other than a tab or a line end: no
+// pattern file has one, and libhyphen, fed random bytes that hold them,
+// corrupts its heap while it hyphenates.
+bool holds_control_bytes(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F) return true;
   }
   return false;
 }
@@ -34,6 +46,7 @@ bool holds_a_pattern(const std::vector<std::string_view>& lines) {
 }  // namespace
 
 Hyphenator::Hyphenator(std::string_view patterns) {
+  if (holds_control_bytes(patterns)) throw std::runtime_error("control bytes in it");
   if (!holds_a_pattern(lines_of(patterns))) throw std::runtime_error("no pattern in it");
   // libhyphen reads a FILE: the text is handed over as one, from memory. An
   // empty text has no pattern, so the size is never 0, which fmemopen

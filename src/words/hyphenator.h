@@ -14,7 +14,7 @@ class Hyphenator {
  public:
   // Loads the patterns from the text of their file; throws
   // std::runtime_error, its what() the reason in English, when it holds no
-  // pattern or libhyphen refuses it.
+  // pattern, holds control bytes (not text) or libhyphen refuses it.
   explicit Hyphenator(std::string_view patterns);
   ~Hyphenator();
   Hyphenator(const Hyphenator&) = delete;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "encoding/composed_accents.h"
+#include "encoding/utf8.h"
 #include "words/ascii_fold.h"
 #include "words/text_lines.h"
 
@@ -59,24 +61,31 @@ WordList WordList::of_text(std::string text, std::vector<std::string>* spellings
   // each: freeing a vector of strings twice the size of the text would
   // raise glibc's threshold for handing large blocks back to the system,
   // and the tries built next would then peak some 17 MB higher.
+  if (std::string_view(text).starts_with(utf8_byte_order_mark)) text.erase(0, utf8_byte_order_mark.size());
+  if (text.find('\xCC') != std::string::npos) text = composed_accents(text);
   std::string folded;
   std::vector<std::size_t> ends;
+  std::size_t not_utf8 = 0;
   folded.reserve(text.size());
   for (std::string_view line : lines_of(text)) {
     if (auto word = folded_line(line)) {
       folded += *word;
       ends.push_back(folded.size());
+    } else if (!is_utf8(line)) {
+      ++not_utf8;
     }
     if (spellings && fold_lower_case(line)) spellings->emplace_back(line);
   }
   std::string().swap(text);
-  if (ends.empty()) throw EmptyWordList();
+  if (ends.empty()) throw EmptyWordList(not_utf8);
   std::vector<std::string_view> words(ends.size());
   for (std::size_t k = 0, start = 0; k < ends.size(); start = ends[k++])
     words[k] = std::string_view(folded).substr(start, ends[k] - start);
   std::vector<std::size_t>().swap(ends);
   sort_once(words);
-  return WordList(Sorted{}, words);
+  WordList list(Sorted{}, words);
+  list.lines_not_utf8_ = not_utf8;
+  return list;
 }
 
 }  // namespace trombal::words

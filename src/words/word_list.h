@@ -17,7 +17,9 @@ namespace trombal::words {
 // A list that holds no word made of letters.
 class EmptyWordList : public std::runtime_error {
  public:
-  EmptyWordList() : std::runtime_error("aucun mot : la liste est vide ou n'a aucun mot fait de lettres") {}
+  explicit EmptyWordList(std::size_t not_utf8 = 0)
+      : std::runtime_error("aucun mot : la liste est vide ou n'a aucun mot fait de lettres"), lines_not_utf8(not_utf8) {}
+  std::size_t lines_not_utf8;  // of its lines, those that were not UTF-8
 };
 
 class WordList {
@@ -27,12 +29,19 @@ class WordList {
 
   // The words of a list of one word a line, UTF-8; lines that do not fold
   // are skipped. A line with hyphens or apostrophes is the word of its
-  // letters (pêle-mêle is pelemele, aujourd'hui aujourdhui). Throws EmptyWordList when not a single word folds.
+  // letters (pêle-mêle is pelemele, aujourd'hui aujourdhui). A byte-order
+  // mark at the start is no part of the first word, and accents written
+  // apart are joined to their letter first (composed_accents). Throws
+  // EmptyWordList when not a single word folds.
   // `spellings`, when given, also receives the lines that are plain
   // lower-case words as the dictionary spells them (those fold_lower_case
   // takes). The text is let go before the set is built, so that the two
   // are never held at once.
   static WordList of_text(std::string text, std::vector<std::string>* spellings = nullptr);
+
+  // How many lines of the text of_text read were not UTF-8, and were left
+  // out for that: the reader at the edge says so.
+  std::size_t lines_not_utf8() const { return lines_not_utf8_; }
 
   bool contains(std::string_view folded) const { return set_.contains(folded); }
   // The words in the set that --no-real-words looks them up in.
@@ -50,6 +59,7 @@ class WordList {
   WordList(Sorted, const std::vector<std::string_view>& words);
 
   TextSet set_;
+  std::size_t lines_not_utf8_ = 0;
 };
 
 }  // namespace trombal::words

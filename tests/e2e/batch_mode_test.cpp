@@ -541,6 +541,36 @@ TEST_F(BatchMode, RealWordsOfOneLetterAndAtTheCellsEdgeAreKnown) {
   }
 }
 
+// A word list with a byte-order mark or accents written apart knows its
+// words; one in Latin-1 is read for its UTF-8 lines, and the others are
+// counted once on standard error, naming the file.
+TEST_F(BatchMode, AWordListInAnotherEncodingKeepsItsWordsOrSaysWhatItLeftOut) {
+  write("accents.dat", "\x82t\x82,ba\r\n");  // été in code page 437
+  const auto real_words = [&](const std::string& list) {
+    const PipedResult result = run({"-n", "4", "-s", "1", "--seed", "2", "-f", "accents.dat", "--no-real-words",
+                                    "--word-list=" + list});
+    return result;
+  };
+  write("marked.txt", "\xEF\xBB\xBF" "été\nchat\n");
+  write("apart.txt", "chat\ne\xCC\x81te\xCC\x81\n");
+  for (const char* list : {"marked.txt", "apart.txt"}) {
+    const PipedResult result = real_words(list);
+    EXPECT_EQ(result.err, "") << list;
+    EXPECT_EQ(result.out, "ba\nba\nba\nba\n") << list;
+  }
+  write("latin1.txt", "\xE9t\xE9\nchat\n\xE9l\xE8ve\n");
+  PipedResult result = real_words("latin1.txt");
+  EXPECT_EQ(result.err, "trombal: la liste de mots « latin1.txt » : 2 lignes laissées de côté, elles ne sont pas en "
+                        "UTF-8 (iconv -f latin1 -t utf-8 convertit un fichier Latin-1)\n");
+  EXPECT_EQ(result.status, 0);
+  write("one.txt", "\xE9t\xE9\nchat\n");
+  EXPECT_NE(real_words("one.txt").err.find(": 1 ligne laissée de côté, elle n'est pas en UTF-8"), std::string::npos);
+  write("none.txt", "\xE9t\xE9\n\xE9l\xE8ve\n");
+  result = real_words("none.txt");
+  EXPECT_EQ(result.err, "trombal: la liste de mots « none.txt » ne contient aucun mot : 2 lignes ne sont pas en UTF-8\n");
+  EXPECT_EQ(result.status, 1);
+}
+
 // Outside UTF-8 the IPA is written in the locale's characters, as the
 // messages are: one ASCII byte for each character of the UTF-8 IPA.
 TEST_F(BatchMode, IpaOutsideUtf8IsInPlainCharacters) {

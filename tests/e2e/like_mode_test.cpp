@@ -258,6 +258,8 @@ class LikeRefused : public LikeMode, public ::testing::WithParamInterface<Refusa
   LikeRefused() {
     std::filesystem::create_directories(directory_.path() / "dossier");
     directory_.write("vide.txt", "# rien\n\n");
+    directory_.write("pairs.dic", "UTF-8\n2a2\n4on\n");  // even weights: no cut anywhere
+    directory_.write("bytes.dic", std::string("UTF-8\n1ba\n\x03\x91\0\x1b/2\n", 15));
     mkfifo((directory_.path() / "fifo").c_str(), 0600);
   }
 };
@@ -292,6 +294,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "trombal: impossible de lire les motifs de césure « absent.dic » : No such file or directory\n"},
         Refusal{"FifoPatterns", {"--like=maison", "--patterns=fifo", "--word-list=mots.txt"}, 1,
                 "trombal: impossible de lire les motifs de césure « fifo » : ce n'est pas un fichier ordinaire\n"},
+        Refusal{"WordListAsPatterns", {"--like=maison", "--patterns=mots.txt", "--word-list=mots.txt"}, 1,
+                "trombal: les motifs de césure « mots.txt » ne se chargent pas\n"},
+        Refusal{"BytesAsPatterns", {"--like=maison", "--patterns=bytes.dic", "--word-list=mots.txt"}, 1,
+                "trombal: les motifs de césure « bytes.dic » ne se chargent pas\n"},
+        Refusal{"PatternsThatCutNothing", {"--like=maison", "--patterns=pairs.dic", "--word-list=mots.txt"}, 1,
+                "trombal: les motifs de césure « pairs.dic » ne coupent aucun mot de la liste « mots.txt » : ce ne "
+                "sont pas des motifs de césure de sa langue\n"},
         Refusal{"MissingWordList", {"--like=maison", "--word-list=absent.txt"}, 1,
                 "trombal: impossible de lire la liste de mots « absent.txt » : No such file or directory\n"},
         Refusal{"FifoWordList", {"--like=maison", "--word-list=fifo"}, 1,
@@ -445,18 +454,84 @@ TEST_F(LikeMode, ARefusedLineOfTheFileEndsWithStatusOne) {
   EXPECT_EQ(run({"--like-file=refs.txt", "-n", "2", "--word-list=mots.txt"}).status, 0);
 }
 
-// A file with CR LF line ends (as written on Windows) gives the words
-// without their CR, as an LF file does.
-TEST_F(LikeMode, TheCrOfCrLfIsNotPartOfTheWord) {
-  directory_.write("lf.txt", "maison\nchapeau\n");
-  directory_.write("crlf.txt", "maison\r\nchapeau\r\n");
+// A file written another way gives the same words as a plain UTF-8 file
+// with LF line ends: CR LF ends (as Windows writes them) without their CR,
+// a byte-order mark, accents written apart (as macOS writes them); and so do
+// accents written apart in --like.
+TEST_F(LikeMode, AFileWrittenAnotherWayGivesTheSameWords) {
+  directory_.write("lf.txt", "maison\nmétallique\n");
   const PipedResult lf = run({"--like-file=lf.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
   ASSERT_EQ(lf.status, 0) << lf.err;
-  const PipedResult crlf = run({"--like-file=crlf.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
-  EXPECT_EQ(crlf.err, "");
-  EXPECT_EQ(crlf.status, 0);
-  EXPECT_EQ(crlf.out, lf.out);
-  EXPECT_EQ(crlf.out.find('\r'), std::string::npos);
+  for (const char* bytes : {"maison\r\nmétallique\r\n", "\xEF\xBB\xBFmaison\nmétallique\n",
+                            "maison\nme\xCC\x81tallique\n"}) {
+    directory_.write("autre.txt", bytes);
+    const PipedResult other = run({"--like-file=autre.txt", "-n", "3", "--seed=4", "--word-list=mots.txt"});
+    EXPECT_EQ(other.err, "") << bytes;
+    EXPECT_EQ(other.status, 0) << bytes;
+    EXPECT_EQ(other.out, lf.out) << bytes;
+  }
+  const PipedResult apart =
+      run({"--like=maison", "--like=me\xCC\x81tallique", "-n", "3", "--seed=4", "--word-list=mots.txt"});
+  EXPECT_EQ(apart.out, lf.out);
+}
+
+// A line that is not UTF-8 is named as such, and an overlong form is no
+// letter.
+TEST_F(LikeMode, ALineThatIsNotUtf8IsNamed) {
+  directory_.write("latin1.txt", "maison\n\xE9t\xE9\nmais\xC1\xA1\n");
+  const PipedResult latin1 = run({"--like-file=latin1.txt", "-n", "1", "--word-list=mots.txt"});
+  EXPECT_EQ(latin1.status, 1);
+  const std::string not_utf8 = " : ce n'est pas de l'UTF-8 : le fichier est à convertir (iconv -f latin1 -t utf-8 pour du Latin-1)\n";
+  EXPECT_NE(latin1.err.find("ligne 2 de « latin1.txt » : « \xE9t\xE9 »" + not_utf8), std::string::npos) << latin1.err;
+  EXPECT_NE(latin1.err.find("ligne 3 de « latin1.txt » : « mais\xC1\xA1 »" + not_utf8), std::string::npos) << latin1.err;
+}
+
+// Runs the program on one processor (one worker, so that no thread's stack
+// counts) with a bound on its data, or says why it cannot.
+std::vector<std::string> in_little_memory(const std::string& data_bytes) {
+  for (const char* tool : {"/usr/bin/taskset", "/usr/bin/prlimit"})  // util-linux
+    if (!std::filesystem::exists(tool)) return {};
+  return {"/usr/bin/taskset", "-c", "0", "/usr/bin/prlimit", "--data=" + data_bytes, TROMBAL_BINARY};
+}
+
+// A sanitized build cannot run, or even start, in that little room.
+bool needs_more_memory(const PipedResult& result) {
+  return result.err.find("Sanitizer") != std::string::npos ||
+         result.err.find("error while loading shared libraries") != std::string::npos;
+}
+
+// A file of many references is read as it is matched: 60,000 lines take
+// no more room than a few (they took some 450 bytes a line).
+TEST_F(LikeMode, AFileOfManyReferencesIsReadInBoundedMemory) {
+  std::vector<std::string> command = in_little_memory("30000000");
+  if (command.empty()) GTEST_SKIP() << "taskset or prlimit is missing";
+  std::string lines;
+  for (int k = 0; k < 60000; ++k) lines += "a\n";
+  directory_.write("uns.txt", lines + "maison\n");
+  for (const char* argument : {"--like-file=uns.txt", "-n", "1", "--seed=1", "--word-list=mots.txt"})
+    command.emplace_back(argument);
+  PipedOptions options;
+  options.directory = directory_.path().string();
+  options.timeout = 60s;
+  const PipedResult result = run_piped(command, options);
+  if (needs_more_memory(result)) GTEST_SKIP() << "the sanitizers need more memory than that";
+  EXPECT_EQ(result.err.find("mémoire"), std::string::npos);
+  EXPECT_EQ(result.err.find("erreur inattendue"), std::string::npos);
+  EXPECT_NE(result.err.find("ligne 60000 de « uns.txt » : « a » : trop court"), std::string::npos);
+  EXPECT_TRUE(result.out.starts_with("maison\t")) << result.out;
+  EXPECT_EQ(result.status, 1);
+}
+
+// Memory that runs out in a job of the command line ends it with one line.
+TEST(LikeModeMemory, RunningOutIsSaidInOneFrenchLine) {
+  std::vector<std::string> command = in_little_memory("20000000");
+  if (command.empty()) GTEST_SKIP() << "taskset or prlimit is missing";
+  if (!std::filesystem::exists("/usr/share/dict/french")) GTEST_SKIP() << "no /usr/share/dict/french (package wfrench)";
+  for (const char* argument : {"--like=maison", "-n", "2"}) command.emplace_back(argument);
+  const PipedResult result = run_piped(command);
+  if (needs_more_memory(result)) GTEST_SKIP() << "the sanitizers need more memory than that";
+  EXPECT_EQ(result.err, "trombal: mémoire épuisée\n");
+  EXPECT_EQ(result.status, 1);
 }
 
 // The manual and the refusal of 10001 say "at most 10000": 10000 itself is

@@ -74,13 +74,9 @@ long system_call_of(pid_t pid) {
   return syscall >> number ? number : -1;
 }
 
-// A terminal that stops reading while the program draws: window changes
-// have the menu drawn again until the program's write blocks. A stop
-// signal still ends it within a second, through its way out, with the
-// terminal's modes given back; what could not be written is dropped, but
-// once the terminal reads again it finds the cursor shown.
-TEST(StopSignal, EndsTheProgramWhileItsTerminalStopsReading) {
-  Session session;
+// At the menu, the terminal stops reading while window changes have the
+// menu drawn again, until the program's write blocks.
+void wait_in_a_write(Session& session) {
   ASSERT_NO_FATAL_FAILURE(reach_menu(session));
   session.settle();
   session.stop_reading();
@@ -90,13 +86,42 @@ TEST(StopSignal, EndsTheProgramWhileItsTerminalStopsReading) {
     std::this_thread::sleep_for(15ms);
   }
   ASSERT_EQ(system_call_of(session.pid()), write_call) << "the program waits in a write";
+}
+
+// The terminal's echo, line editing and signal keys are given back.
+bool line_modes_back(const Session& session) {
+  const std::optional<termios> modes = session.terminal_modes();
+  return modes && (modes->c_lflag & (ECHO | ICANON | ISIG)) == static_cast<tcflag_t>(ECHO | ICANON | ISIG);
+}
+
+// A terminal that stops reading while the program draws: window changes
+// have the menu drawn again until the program's write blocks. A stop
+// signal still ends it within a second, through its way out, with the
+// terminal's modes given back; what could not be written is dropped, but
+// once the terminal reads again it finds the cursor shown.
+TEST(StopSignal, EndsTheProgramWhileItsTerminalStopsReading) {
+  Session session;
+  ASSERT_NO_FATAL_FAILURE(wait_in_a_write(session));
   const auto signalled = std::chrono::steady_clock::now();
   ASSERT_EQ(::kill(session.pid(), SIGTERM), 0);
   ASSERT_EQ(session.wait_exit(3s), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - signalled, 1s);
-  const std::optional<termios> modes = session.terminal_modes();
-  ASSERT_TRUE(modes);
-  EXPECT_EQ(modes->c_lflag & (ECHO | ICANON | ISIG), static_cast<tcflag_t>(ECHO | ICANON | ISIG));
+  EXPECT_TRUE(line_modes_back(session));
+  session.resume_reading();
+  session.settle();
+  EXPECT_TRUE(session.cursor_visible()) << session.picture();
+}
+
+// A fatal signal while the terminal stops reading, the program waiting in a
+// write: the emergency way out cannot write into the full terminal, so it
+// flushes what the terminal has not taken and sends the way back into the
+// room that leaves; once the terminal reads again the cursor is shown.
+TEST(FatalSignal, ShowsTheCursorOnATerminalThatStoppedReading) {
+  Session session;
+  ASSERT_NO_FATAL_FAILURE(wait_in_a_write(session));
+  ASSERT_EQ(::kill(session.pid(), SIGQUIT), 0);
+  ASSERT_EQ(session.wait_exit(3s), 128 + SIGQUIT);
+  EXPECT_TRUE(line_modes_back(session));
   session.resume_reading();
   session.settle();
   EXPECT_TRUE(session.cursor_visible()) << session.picture();

@@ -83,7 +83,16 @@ void on_fatal_signal(int signal_number) {
   if (!restored.exchange(true)) {
     // A terminal that stopped reading must not hold the dying program.
     fcntl(emergency_fd, F_SETFL, fcntl(emergency_fd, F_GETFL) | O_NONBLOCK);
-    [[maybe_unused]] ssize_t ignored = write(emergency_fd, emergency_reset, emergency_reset_length);
+    const ssize_t written = write(emergency_fd, emergency_reset, emergency_reset_length);
+    if (dropped.load() || written != static_cast<ssize_t>(emergency_reset_length)) {
+      // The way back did not reach the terminal: it is full, or its output
+      // has gone to /dev/null after a stop. What it has not taken is
+      // flushed, which leaves room for the way back, sent to the terminal
+      // itself, so that it finds the cursor shown once it reads again.
+      tcflush(modes_fd, TCOFLUSH);
+      fcntl(modes_fd, F_SETFL, fcntl(modes_fd, F_GETFL) | O_NONBLOCK);
+      [[maybe_unused]] ssize_t ignored = write(modes_fd, emergency_reset, emergency_reset_length);
+    }
     tcsetattr(modes_fd, TCSANOW, &emergency_modes);
   }
   // Hand the signal to whoever had it before (the default action, or a

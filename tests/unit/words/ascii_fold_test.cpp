@@ -19,6 +19,8 @@ TEST(FoldLowerCase, DropsAccentsSpellsOutLigaturesAndRefusesAnythingButPlainWord
       {"abaisse-langue", std::nullopt},           {"aujourd'hui", std::nullopt},
       {"1er", std::nullopt},  {"", std::nullopt}, {"\xC3", std::nullopt},   {"a\xC3(b", std::nullopt},
       {"Éric", std::nullopt}, {"мир", std::nullopt},
+      // Overlong forms of a and é are no letters.
+      {"ab\xC1\xA1", std::nullopt}, {"\xE0\x83\xA9t\xE0\x83\xA9", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(fold_lower_case(c.utf8), c.folded) << c.utf8;
 }

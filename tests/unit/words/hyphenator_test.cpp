@@ -23,10 +23,13 @@ TEST(Hyphenator, CutsAtThePatternsPointsAndNeverInsideACharacter) {
   EXPECT_EQ(hyphenator.cut(""), (Pieces{""}));
 }
 
-// libhyphen itself takes any text as a set of no patterns.
-TEST(Hyphenator, RefusesATextWithoutAPattern) {
-  for (const char* text : {"", "UTF-8\n", "UTF-8\nLEFTHYPHENMIN 1\n% a comment\n\n"})
-    EXPECT_THROW(Hyphenator{text}, std::runtime_error) << text;
+// libhyphen itself takes any text as a set of no patterns: a word list (no
+// weights), and bytes with controls, which corrupt its heap as it cuts.
+TEST(Hyphenator, RefusesATextWithoutAPatternOrThatIsNotText) {
+  for (const std::string& text : std::vector<std::string>{"", "UTF-8\n", "UTF-8\nLEFTHYPHENMIN 1\n% a comment\n\n", "UTF-8\nmaison\nchat\n",
+                                 "UTF-8\n1ba\nx\x01y\n", std::string("UTF-8\n1ba\n\0", 11), "UTF-8\n1ba\x7f\n"})
+    EXPECT_THROW(Hyphenator{text}, std::runtime_error) << testing::PrintToString(text);
+  EXPECT_NO_THROW(Hyphenator{"UTF-8\r\n1ba\t\r\n"});
 }
 
 }  // namespace

@@ -35,5 +35,26 @@ TEST(WordList, RefusesATextWithoutAWordOfLetters) {
     EXPECT_THROW(WordList::of_text(text), EmptyWordList) << text;
 }
 
+// Other encodings: a byte-order mark is no part of the first word, accents
+// written apart are the same letters, and lines that are not UTF-8 (Latin-1,
+// overlong forms) are left out and counted.
+TEST(WordList, ReadsUtf8WithAMarkOrAccentsApartAndCountsLinesThatAreNot) {
+  std::vector<std::string> spellings;
+  const WordList marked = WordList::of_text("\xEF\xBB\xBF" "été\ne\xCC\x81le\xCC\x80ve\n", &spellings);
+  EXPECT_EQ(marked.words(), (std::vector<std::string_view>{"eleve", "ete"}));
+  EXPECT_EQ(spellings, (std::vector<std::string>{"été", "élève"}));
+  EXPECT_EQ(marked.lines_not_utf8(), 0u);
+
+  const WordList latin1 = WordList::of_text("maison\n\xE9t\xE9\nt\xEAte\nab\xC1\xA1\n1er\n");
+  EXPECT_EQ(latin1.words(), (std::vector<std::string_view>{"maison"}));
+  EXPECT_EQ(latin1.lines_not_utf8(), 3u) << "1er is UTF-8, only not a word";
+  try {
+    WordList::of_text("\xE9t\xE9\n\xE9l\xE8ve\n");
+    ADD_FAILURE() << "no word";
+  } catch (const EmptyWordList& empty) {
+    EXPECT_EQ(empty.lines_not_utf8, 2u);
+  }
+}
+
 }  // namespace
 }  // namespace trombal::words
