@@ -24,15 +24,17 @@ need_packages() {
 # headers the game builds and stays silent. espeak-ng's is a header only: the
 # library is loaded at run time, when asked for.
 # The dictionaries the shipped syllable lists of the other languages are
-# built from (tools/syllables/languages.txt), which the rebuild test reads.
+# built from (src/languages/languages.txt), which the rebuild test reads,
+# and the other languages of --language, which the tests run.
 syllable_list_packages=(wngerman hyphen-de wspanish hyphen-es witalian hyphen-it wdutch hyphen-nl
   wportuguese hyphen-pt-pt wamerican hyphen-en-us)
+language_packages=("${syllable_list_packages[@]}" wbrazilian hyphen-pt-br wbritish hyphen-en-gb wcatalan hyphen-ca)
 play_packages=(cmake g++ make pkg-config libncurses-dev libpcg-cpp-dev libhyphen-dev libespeak-ng-dev)
 build_packages=("${play_packages[@]}" libasound2-dev)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term
   desktop-file-utils appstream libpng-dev zlib1g-dev console-setup-linux dpkg-dev
   wfrench hyphen-fr hunspell-fr-classical locales libc-l10n groff-base xterm xvfb xdotool espeak-ng
-  "${syllable_list_packages[@]}")
+  "${language_packages[@]}")
 # The benchmarks of bench/run, beside the build packages: the terminal
 # harness, callgrind, /usr/bin/time, what the French-likeness table reads
 # and runs (each language's word list), hyperfine for the batch figures, and

@@ -36,9 +36,9 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   const bool measured = options.format != OutputFormat::Plain;
   // Each list is read only when something asks for it.
   std::optional<words::WordList> real_words;
-  if (options.filters.no_real_words || measured) real_words = read_word_list(options.word_list);
+  if (options.filters.no_real_words || measured) real_words = read_word_list(options);
   std::optional<words::RudeWords> rude_words;
-  if (options.filters.clean) rude_words = read_rude_words();
+  if (options.filters.clean) rude_words = read_rude_words(options);
   std::optional<words::WordMeasurer> measurer;
   if (measured) measurer.emplace(std::move(*real_words));
 
@@ -90,7 +90,8 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
   std::unique_ptr<speech::Espeak> espeak;
   if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
-  const SyllableFile file = read_syllable_file(options.syllable_file, warn);
+  const SyllableFile file = read_syllable_file(
+      options.syllable_file, warn, options.syllable_file.empty() ? batch_syllable_list(options) : "sons.dat");
   const SyllableTable& table = *file.table;
   // A table is UTF-8 whatever the locale; plain lines follow the locale.
   const bool shown_utf8 = utf8 || options.format != OutputFormat::Plain;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "cli/failure.h"
 #include "files/data_folder.h"
@@ -51,12 +52,21 @@ HostFile open_data_file(const std::string& given, const DataFileKind& kind, std:
     shown = given;
     return opened(given);
   }
-  std::string local;
+  // The program's own names that the old file system could not spell
+  // (grossier-de.txt) are looked for as they are.
+  std::string local = std::string(kind.name);
+  std::optional<ParsedName> spelt;
   try {
-    local = host_path(parse_name(kind.name));
-  } catch (const RunTimeError& error) {
-    throw CommandFailure{1, "impossible de lire " + std::string(kind.name) + " : " +
-                                std::string(error_message(error.number))};
+    spelt = parse_name(kind.name);
+  } catch (const RunTimeError&) {
+  }
+  if (spelt) {
+    try {
+      local = host_path(*spelt);
+    } catch (const RunTimeError& error) {
+      throw CommandFailure{1, "impossible de lire " + std::string(kind.name) + " : " +
+                                  std::string(error_message(error.number))};
+    }
   }
   shown = local;
   try {

@@ -1,5 +1,9 @@
 #include "cli/language_lists.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <stdexcept>
 #include <string_view>
 
 #include "cli/data_file.h"
@@ -10,7 +14,7 @@ namespace trombal::cli {
 namespace {
 
 constexpr DataFileKind word_list_kind{"", "la ", "liste de mots"};
-constexpr DataFileKind rude_words_kind{"grossier.txt", "la ", "liste de mots grossiers"};
+constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
 
 // The list read from its open file, within bounds.
 words::WordList read_open_list(const HostFile& file, const DataFileKind& kind, const std::string& shown,
@@ -25,25 +29,85 @@ words::WordList read_open_list(const HostFile& file, const DataFileKind& kind, c
   }
 }
 
-}  // namespace
-
-words::WordList read_word_list(const std::string& given, std::vector<std::string>* spellings) {
-  const std::string name = given.empty() ? std::string(default_word_list) : given;
+// The file given, or the language's; opened as a regular file. A default
+// that cannot be opened is named with `package_note`.
+HostFile open_language_file(const std::string& given, std::string_view fallback, const DataFileKind& kind,
+                            const std::string& package_note, std::string& shown) {
+  const std::string name = given.empty() ? std::string(fallback) : given;
   try {
-    std::string shown;
-    const HostFile file = open_data_file(name, word_list_kind, shown, true);
-    return read_open_list(file, word_list_kind, shown, spellings);
+    return open_data_file(name, kind, shown, true);
   } catch (CommandFailure& failure) {
-    if (given.empty()) failure.message += " (elle vient du paquet wfrench)";
+    if (given.empty()) failure.message += package_note;
     throw;
   }
 }
 
-words::RudeWords read_rude_words() {
+bool missing(std::string_view path) {
+  struct stat info;
+  return stat(std::string(path).c_str(), &info) != 0 && errno == ENOENT;
+}
+
+}  // namespace
+
+languages::Language chosen_language(const Options& options) {
+  return *languages::language_of(options.language.empty() ? "fr" : options.language);
+}
+
+void check_language_installed(const Options& options, bool with_patterns) {
+  if (options.language.empty()) return;
+  const languages::Language language = chosen_language(options);
+  std::string packages;
+  if (options.word_list.empty() && missing(language.word_list)) packages += language.word_list_package;
+  if (with_patterns && options.patterns.empty() && missing(language.patterns))
+    packages += (packages.empty() ? "" : " ") + std::string(language.patterns_package);
+  if (packages.empty()) return;
+  const bool one = packages.find(' ') == std::string::npos;
+  throw CommandFailure{1, "la langue " + in_quotes(language.code) + " n'est pas installée : il manque " +
+                              (one ? "le paquet " : "les paquets ") + packages + " (apt-get install " + packages +
+                              ")"};
+}
+
+words::WordList read_word_list(const Options& options, std::vector<std::string>* spellings) {
+  const languages::Language language = chosen_language(options);
   std::string shown;
-  const HostFile file = open_data_file("", rude_words_kind, shown, true);
-  const words::WordList list = read_open_list(file, rude_words_kind, shown);
+  const HostFile file =
+      open_language_file(options.word_list, language.word_list, word_list_kind,
+                         " (elle vient du paquet " + std::string(language.word_list_package) + ")", shown);
+  return read_open_list(file, word_list_kind, shown, spellings);
+}
+
+std::unique_ptr<words::Hyphenator> load_patterns(const Options& options) {
+  const languages::Language language = chosen_language(options);
+  std::string shown;
+  const HostFile file =
+      open_language_file(options.patterns, language.patterns, patterns_kind,
+                         " (ils viennent du paquet " + std::string(language.patterns_package) + ")", shown);
+  try {
+    return std::make_unique<words::Hyphenator>(read_bounded_text(file));
+  } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
+    throw CommandFailure{1, "les motifs de césure " + in_quotes(shown) + " ne se chargent pas"};
+  }
+}
+
+words::RudeWords read_rude_words(const Options& options) {
+  const languages::Language language = chosen_language(options);
+  if (language.rude_words.empty())
+    throw CommandFailure{1, "pas de liste de mots grossiers pour la langue " + in_quotes(language.code) +
+                                " : --clean ne peut pas servir"};
+  const DataFileKind kind{language.rude_words, "la ", "liste de mots grossiers"};
+  std::string shown;
+  const HostFile file = open_data_file("", kind, shown, true);
+  const words::WordList list = read_open_list(file, kind, shown);
   return words::RudeWords(list.words());
+}
+
+std::string batch_syllable_list(const Options& options) {
+  if (options.language.empty()) return "sons.dat";
+  const languages::Language language = chosen_language(options);
+  if (language.syllable_list.empty())
+    throw CommandFailure{1, "pas de liste de syllabes pour la langue " + in_quotes(language.code) +
+                                " : -f FICHIER en donne une"};
+  return std::string(language.syllable_list);
 }
 
 }  // namespace trombal::cli

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/data_file.h"
 #include "cli/failure.h"
 #include "cli/kept_word_uses.h"
 #include "cli/locale_text.h"
@@ -22,7 +21,6 @@
 #include "cli/word_columns.h"
 #include "cli/language_lists.h"
 #include "cli/word_output.h"
-#include "files/bounded_text.h"
 #include "words/matched_pseudowords.h"
 #include "words/side_by_side.h"
 #include "words/spoken_syllables.h"
@@ -91,24 +89,6 @@ void warn(std::string_view message, bool utf8) {
   }
 }
 
-constexpr DataFileKind patterns_kind{"", "les ", "motifs de césure"};
-
-// The patterns of --patterns, read once and loaded once, shared by every
-// reference's matching (a loaded Hyphenator is only read). They must be a
-// regular file (a FIFO would keep the reading waiting). A file that opens
-// but cannot be read within bounds, or that libhyphen refuses, does not
-// load.
-std::unique_ptr<Hyphenator> load_patterns(const std::string& path) {
-  HostFile file;
-  std::string shown;
-  file = open_data_file(path, patterns_kind, shown, true);
-  try {
-    return std::make_unique<Hyphenator>(read_bounded_text(file));
-  } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
-    throw CommandFailure{1, "les motifs de césure " + in_quotes(path) + " ne se chargent pas"};
-  }
-}
-
 // What the matching measures and draws from: the rules that cut syllables
 // (French's own, or the hyphenation points of --patterns for another
 // language), the list read as batch mode reads it (a regular file, the
@@ -127,15 +107,15 @@ struct MatchingLists {
 
 MatchingLists read_matching_lists(const Options& options) {
   MatchingLists lists;
-  if (options.patterns.empty()) {
+  if (options.patterns.empty() && chosen_language(options).code == "fr") {
     lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::french());
   } else {
-    lists.patterns = load_patterns(options.patterns);
+    lists.patterns = load_patterns(options);
     lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::by_patterns(*lists.patterns));
   }
   std::vector<std::string> spellings;
-  WordList list = cli::read_word_list(options.word_list, &spellings);
-  if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words());
+  WordList list = cli::read_word_list(options, &spellings);
+  if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words(options));
   lists.inventory = std::make_unique<SegmentInventory>(spellings, *lists.syllabifier);
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
   return lists;
@@ -283,6 +263,7 @@ int run_like(const Options& options, bool utf8) {
   std::unique_ptr<speech::Espeak> espeak;
   if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
+  check_language_installed(options, chosen_language(options).code != "fr");
   const std::vector<ReferenceWord> references = reference_words(options);
   if (references.empty())
     throw CommandFailure{1, "aucun mot de référence dans " + in_quotes(options.like_file)};

@@ -46,7 +46,7 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
 
   const std::vector<ReferenceWord> given = measured_words(options);
   if (given.empty()) throw CommandFailure{1, "aucun mot à mesurer dans " + in_quotes(options.measure_file)};
-  const words::WordMeasurer measurer(read_word_list(options.word_list));
+  const words::WordMeasurer measurer(read_word_list(options));
 
   // Every word is measured at once, side by side on the pool.
   std::vector<std::string> folded;

@@ -7,6 +7,7 @@
 
 #include "cli/failure.h"
 #include "cli/option_values.h"
+#include "languages/language_table.h"
 #include "words/ascii_fold.h"
 
 namespace trombal::cli {
@@ -168,6 +169,19 @@ Refusal take_patterns(const GivenOption& given, Options& options) {
   return std::nullopt;
 }
 
+// A code of the table; an unknown one is refused with the list of the
+// known ones.
+Refusal take_language(const GivenOption& given, Options& options) {
+  if (languages::language_of(given.value)) {
+    options.language = given.value;
+    return std::nullopt;
+  }
+  std::string known;
+  for (const languages::Language& language : languages::known_languages())
+    known += (known.empty() ? "" : ", ") + std::string(language.code);
+  return refused("langue inconnue " + in_quotes(given.value) + " : les langues connues sont " + known);
+}
+
 constexpr Modes batch_modes = words_mode | like_mode;
 // The jobs that write tables of measures.
 constexpr Modes table_modes = batch_modes | measure_mode;
@@ -191,7 +205,12 @@ constexpr OptionRow rows[] = {
     {.name = "speak", .goes_with = game_mode | batch_modes, .take = take_speak,
      .help = "dit à voix haute chaque mot, ou chaque pseudomot\n"
              "de --like (dans le jeu aussi)"},
-    {.name = "voice", .value = "VOIX", .take = take_voice, .help = "voix d'espeak-ng pour --ipa et --speak (fr)"},
+    {.name = "voice", .value = "VOIX", .take = take_voice,
+     .help = "voix d'espeak-ng pour --ipa et --speak\n"
+             "(celle de la langue, fr par défaut)"},
+    {.name = "language", .value = "CODE", .goes_with = table_modes, .take = take_language,
+     .help = "la langue des mots (fr par défaut) : sa liste\n"
+             "de mots, ses motifs, sa voix, ses syllabes pour -n"},
     {.letter = 'h', .name = "help", .chooses = Action::Help, .help = "affiche cette aide"},
     {.letter = 'V', .name = "version", .chooses = Action::Version, .help = "affiche la version"},
 

@@ -10,6 +10,7 @@
 
 #include "cli/failure.h"
 #include "cli/option_table.h"
+#include "languages/language_table.h"
 
 namespace trombal::cli {
 namespace {
@@ -153,6 +154,8 @@ bool was_typed(const std::vector<TypedOption>& typed, std::string_view name) {
 std::optional<UsageError> joined_options_refusal(Options& options, const std::vector<TypedOption>& typed) {
   if (was_typed(typed, "voice") && !options.ipa && !options.speak)
     return UsageError{"l'option « --voice » ne sert qu'avec --ipa ou --speak"};
+  if (!options.language.empty() && !was_typed(typed, "voice"))
+    options.voice = std::string(languages::language_of(options.language)->voice);
   if (options.action == Action::Like) {
     if (options.count == 0) options.count = default_like_count;
     if (options.count > most_like_count)

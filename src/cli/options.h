@@ -84,7 +84,9 @@ struct Options {
   std::optional<double> keep;            // --keep: the share of segments kept
   bool ipa = false;                      // --ipa: each word's pronunciation beside it
   bool speak = false;                    // --speak: each word said aloud (in the game too)
-  std::string voice = "fr";              // --voice: espeak-ng's voice for both
+  std::string voice = "fr";              // --voice: espeak-ng's voice for both; by default the language's
+  std::string language;                  // --language: a code of the table of languages; empty: French,
+                                         // with the game's sons.dat for -n
   bool operator==(const Options&) const = default;
 };
 

@@ -53,9 +53,11 @@ std::optional<std::string> line_end_warning(int fd, std::string_view shown) {
 }
 
 SyllableFile read_file(const std::string& file, bool regular_only,
-                       const std::function<void(std::string_view)>& warn) {
+                       const std::function<void(std::string_view)>& warn,
+                       std::string_view own = syllable_file_kind.name) {
   SyllableFile read;
-  HostFile opened = open_data_file(file, syllable_file_kind, read.shown, regular_only);
+  const DataFileKind kind{own, syllable_file_kind.article, syllable_file_kind.noun};
+  HostFile opened = open_data_file(file, kind, read.shown, regular_only);
   if (const auto warning = line_end_warning(opened.fd(), read.shown)) warn(*warning);
   try {
     read.table = load_syllable_table(opened.release(), read.shown);
@@ -70,8 +72,9 @@ SyllableFile read_file(const std::string& file, bool regular_only,
 
 }  // namespace
 
-SyllableFile read_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn) {
-  return read_file(file, false, warn);
+SyllableFile read_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn,
+                                std::string_view own) {
+  return read_file(file, false, warn, own);
 }
 
 void check_game_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn) {

@@ -19,14 +19,15 @@ struct SyllableFile {
   std::string shown;
 };
 
-// Reads `file`, a host path taken as it is, or when empty sons.dat as the
-// game finds it (the current folder, letter case as the game matches it,
+// Reads `file`, a host path taken as it is, or when empty the program's
+// own `own` (sons.dat, a language's sons-de.dat) as the game finds sons.dat (the current folder, letter case as the game matches it,
 // else the installed copy), into a table as the game loads it, up to the
 // table's last slot: nothing past it would be used, so a stream that never
 // ends is read only that far. `warn` hears, before the loading, of line
 // ends that would run the lines together. A file that holds no syllable,
 // or only empty ones, is refused: it would give only empty words.
-SyllableFile read_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn);
+SyllableFile read_syllable_file(const std::string& file, const std::function<void(std::string_view)>& warn,
+                                std::string_view own = "sons.dat");
 
 // What the game will read, looked at before its screen opens. A file given
 // with -f is read as batch mode reads it, so that a mistake is told here in

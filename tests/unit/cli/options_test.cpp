@@ -83,6 +83,11 @@ Options spoken(Options options, bool ipa, bool speak, std::string voice = "fr") 
   return options;
 }
 
+Options in_language(Options options, std::string language) {
+  options.language = std::move(language);
+  return options;
+}
+
 // -n 1 with one change made by `change`.
 template <class Change>
 Options one_word_with(Change change) {
@@ -279,6 +284,18 @@ const OptionsCase cases[] = {
     {"LikeSpeaksInAVoice", {"--speak", "--like=mot", "--voice=en"}, spoken(like({"mot"}), false, true, "en")},
     {"LikeWithVoiceAlone", {"--like=mot", "--voice=en"},
      error("l'option « --voice » ne sert qu'avec --ipa ou --speak")},
+
+    // The language: its voice unless --voice is given, a code of the table only.
+    {"Language", {"-n", "2", "--language=de"}, in_language(spoken(words(2), false, false, "de"), "de")},
+    {"LanguageGivesItsVoice", {"--like=Haus", "--ipa", "--language", "pt-br"},
+     in_language(spoken(like({"Haus"}), true, false, "pt-br"), "pt-br")},
+    {"VoiceOverridesTheLanguage", {"-n", "1", "--speak", "--voice=fr-be", "--language=es"},
+     in_language(spoken(words(1), false, true, "fr-be"), "es")},
+    {"LanguageUnknown", {"-n", "1", "--language=klingon"},
+     error("langue inconnue « klingon » : les langues connues sont fr, de, es, it, nl, pt, pt-br, en-us, en-gb, ca")},
+    {"LanguageCodeAsTheTableWritesIt", {"-n", "1", "--language=DE"},
+     error("langue inconnue « DE » : les langues connues sont fr, de, es, it, nl, pt, pt-br, en-us, en-gb, ca")},
+    {"LanguageInTheGame", {"--language=de"}, error("l'option « --language » ne sert qu'avec -n")},
 };
 
 class ParseOptions : public ::testing::TestWithParam<OptionsCase> {};
