@@ -34,7 +34,7 @@ std::string found_of_asked(std::uint64_t found, std::uint64_t asked) {
 
 // The words written are said afterwards, in order: kept here until then.
 void write_chosen(const Options& options, const SyllableTable& table, const SyllableChoices& syllables,
-                  speech::Espeak* espeak, bool utf8,
+                  speech::Espeak* espeak, speech::Espeak* counter, bool utf8,
                   std::vector<std::string>& to_say, const Warn& warn) {
   const bool measured = options.format != OutputFormat::Plain;
   // Each list is read only when something asks for it.
@@ -49,9 +49,10 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   lists.measurer = measurer ? &*measurer : nullptr;
   if (options.filters.no_real_words) lists.real_words = &(measurer ? measurer->list() : *real_words).set();
   lists.rude_words = rude_words ? &*rude_words : nullptr;
-  // Decided once for the run: from the IPA with --ipa, by rule otherwise.
-  if (options.ipa) {
-    lists.spoken = [espeak](std::string_view word) { return words::ipa_syllable_count(espeak->ipa(word)); };
+  // Decided once for the run: from the IPA when espeak-ng is at hand, by
+  // rule otherwise.
+  if (counter) {
+    lists.spoken = [counter](std::string_view word) { return words::ipa_syllable_count(counter->ipa(word)); };
   } else {
     lists.spoken = [](std::string_view word) { return words::spoken_syllable_count(word); };
   }
@@ -132,8 +133,14 @@ void run_words(const Options& options, bool utf8, const Warn& warn) {
     }
     return;
   }
+  // A table's syllabes_orales and --spoken count from espeak-ng's IPA when
+  // the library is installed.
+  std::unique_ptr<speech::Espeak> counter;
+  const bool counts_spoken = options.format != OutputFormat::Plain || options.filters.spoken;
+  if (counts_spoken && !espeak) counter = espeak_for_counting(options.voice);
+  speech::Espeak* const counting = counts_spoken ? (espeak ? espeak.get() : counter.get()) : nullptr;
   std::vector<std::string> to_say;
-  write_chosen(options, table, syllables, espeak.get(), shown_utf8, to_say, warn);
+  write_chosen(options, table, syllables, espeak.get(), counting, shown_utf8, to_say, warn);
   if (options.speak) {
     std::size_t said = 0;
     say_all(*espeak, [&]() -> std::optional<std::string> {

@@ -164,16 +164,20 @@ std::string joined(const std::vector<std::string>& syllables, std::string_view s
 
 // The writing of a run, on the caller's thread: the table's header, then
 // each reference's rows in their order, and the reason on standard error
-// for one that got fewer pseudowords than asked. With --ipa each
-// pseudoword's IPA is worked out here, since espeak-ng is not to be shared
-// between threads; with --speak each is kept to be said at the end.
+// for one that got fewer pseudowords than asked. With --ipa, or to count a
+// table's syllabes_orales, each pseudoword's IPA is worked out here, since
+// espeak-ng is not to be shared between threads; with --speak each is kept
+// to be said at the end.
 class LikeOutput {
  public:
-  LikeOutput(const Options& options, bool utf8, speech::Espeak* espeak)
+  // `counter` counts the spoken syllables of a table's rows; none where
+  // the rule counts them.
+  LikeOutput(const Options& options, bool utf8, speech::Espeak* espeak, speech::Espeak* counter)
       : utf8_(utf8),
         espeak_(options.ipa ? espeak : nullptr),
+        counter_(options.format == OutputFormat::Plain ? nullptr : counter),
         speak_(options.speak),
-        spoken_source_(options.ipa ? SpokenSource::Ipa : SpokenSource::Rule),
+        spoken_source_(counter_ ? SpokenSource::Ipa : SpokenSource::Rule),
         output_(STDOUT_FILENO) {
     if (options.format == OutputFormat::Plain) return;
     table_ = std::make_unique<TableWriter<LikeRow>>(
@@ -210,12 +214,13 @@ class LikeOutput {
     const bool utf8 = utf8_ || table_;
     const std::string shown_reference = message_for_output(reference.text, utf8);
     const std::optional<int> reference_spoken =
-        table_ && espeak_ ? std::optional<int>(ipa_syllable_count(word_ipa(*espeak_, shown_reference, utf8)))
+        table_ && counter_ ? std::optional<int>(ipa_syllable_count(word_ipa(*counter_, shown_reference, utf8)))
                           : match.spoken_syllables;
     std::string rows;
     for (const MatchedPseudoword& pseudoword : match.pseudowords) {
       const std::string word = message_for_output(pseudoword.word(), utf8);
-      const std::string ipa = espeak_ ? word_ipa(*espeak_, word, utf8) : std::string();
+      speech::Espeak* const reader = espeak_ ? espeak_ : counter_;
+      const std::string ipa = reader ? word_ipa(*reader, word, utf8) : std::string();
       if (speak_) to_say_.push_back(word);
       if (!table_) {
         rows += shown_reference + '\t' + word;
@@ -227,7 +232,7 @@ class LikeOutput {
       const std::string syllables = message_for_output(joined(pseudoword.syllables, "-"), utf8);
       const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
                          static_cast<std::uint32_t>(letter_count(pseudoword.word())), pseudoword.measures,
-                         spoken_syllables(spoken_source_, word, ipa), ipa},
+                         spoken_syllables(spoken_source_, word, ipa), espeak_ ? std::string_view(ipa) : std::string_view()},
                         shown_reference,
                         &match.measures,
                         reference_spoken,
@@ -239,6 +244,7 @@ class LikeOutput {
 
   const bool utf8_;
   speech::Espeak* const espeak_;
+  speech::Espeak* const counter_;
   const bool speak_;
   const SpokenSource spoken_source_;
   WordOutput output_;
@@ -305,7 +311,11 @@ int run_like(const Options& options, bool utf8) {
 
   // A closed pipe is a write that fails with EPIPE, ending the job quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  LikeOutput output(options, utf8, espeak.get());
+  // A table's syllabes_orales count from espeak-ng's IPA when the library
+  // is installed.
+  std::unique_ptr<speech::Espeak> counter;
+  if (options.format != OutputFormat::Plain && !espeak) counter = espeak_for_counting(options.voice);
+  LikeOutput output(options, utf8, espeak.get(), espeak ? espeak.get() : counter.get());
   // The references of a batch matched side by side, each written as soon as
   // it and those before it are done; each numbered in the whole run. The
   // progress line is wiped before the words are said.

@@ -41,6 +41,8 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
   // Before anything else: speech that cannot be had is refused at once.
   std::unique_ptr<speech::Espeak> espeak;
   if (options.ipa) espeak = open_espeak(options.voice, speech::EspeakUse::ipa);
+  // Without --ipa it is still loaded, if installed, to count syllabes_orales.
+  else espeak = espeak_for_counting(options.voice);
 
   const std::vector<ReferenceWord> given = measured_words(options);
   if (given.empty()) throw CommandFailure{1, "aucun mot à mesurer dans " + in_quotes(options.measure_file)};
@@ -55,7 +57,7 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
   const bool plain = options.format == OutputFormat::Plain;
   const TableWriter<WordRow> table(options.format == OutputFormat::Csv ? TableFormat::Csv : TableFormat::Tsv,
                                    measure_columns(options.ipa));
-  const SpokenSource source = options.ipa ? SpokenSource::Ipa : SpokenSource::Rule;
+  const SpokenSource source = espeak ? SpokenSource::Ipa : SpokenSource::Rule;
   std::signal(SIGPIPE, SIG_IGN);
   WordOutput output(STDOUT_FILENO);
   std::string line;
@@ -76,7 +78,7 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
     const WrittenSyllables written = written_syllables(word.text);
     const std::string ipa = espeak ? word_ipa(*espeak, word.text, true) : std::string();
     const WordRow row{word.text,         written.joined, written.count, characters_of(word.text), measures[k],
-                      spoken_syllables(source, lowered, ipa), ipa};
+                      spoken_syllables(source, lowered, ipa), options.ipa ? std::string_view(ipa) : std::string_view()};
     line.clear();
     table.row(row, line);
     output.append(plain ? message_for_output(line, utf8) : line);

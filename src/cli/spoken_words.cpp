@@ -38,6 +38,14 @@ std::unique_ptr<speech::Espeak> open_espeak(std::string_view voice, speech::Espe
   }
 }
 
+std::unique_ptr<speech::Espeak> espeak_for_counting(std::string_view voice, std::string_view soname) {
+  try {
+    return std::make_unique<speech::Espeak>(voice, speech::EspeakUse::ipa, soname);
+  } catch (const speech::SpeechRefusal&) {
+    return nullptr;
+  }
+}
+
 std::string word_ipa(speech::Espeak& espeak, std::string_view word, bool utf8) {
   return message_for_output(espeak.ipa(as_utf8(word, utf8)), utf8);
 }

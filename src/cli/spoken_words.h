@@ -17,6 +17,13 @@ namespace trombal::cli {
 // the missing package, the unknown voice or the broken data.
 std::unique_ptr<speech::Espeak> open_espeak(std::string_view voice, speech::EspeakUse use);
 
+// espeak-ng for IPA alone, to count the spoken syllables of a table (or of
+// --spoken) when the run has not opened it already; nullptr, without a
+// word, when the library or the voice cannot be had: the rule counts them
+// then. `soname` is the library's, for tests to name one that is missing.
+std::unique_ptr<speech::Espeak> espeak_for_counting(std::string_view voice,
+                                                    std::string_view soname = speech::espeak_soname);
+
 // What a run with these options asks of espeak-ng: sound when it speaks.
 inline speech::EspeakUse espeak_use(bool speak) { return speak ? speech::EspeakUse::sound : speech::EspeakUse::ipa; }
 

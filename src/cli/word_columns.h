@@ -45,10 +45,9 @@ struct WrittenSyllables {
 WrittenSyllables written_syllables(std::string_view utf8_word);
 
 // Where a run's column syllabes_orales comes from, decided once per run so
-// that a table never mixes the two: espeak-ng's IPA when the run has it
-// (--ipa), the rule of words::spoken_syllable_count otherwise. Counting
-// with espeak-ng in every table would cost a fifth of a second more per
-// 10,000 words and make a table depend on whether the library is installed.
+// that a table never mixes the two: espeak-ng's IPA when the library is
+// installed (about 20 µs a word), the rule of words::spoken_syllable_count
+// when it is not.
 enum class SpokenSource { Rule, Ipa };
 
 // The spoken syllables of `utf8_word`, from `ipa` (UTF-8, as espeak-ng

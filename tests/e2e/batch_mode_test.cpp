@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "espeak_program.h"
 #include "piped_run.h"
 #include "refusal.h"
 #include "support/temp_directory.h"
@@ -409,6 +411,58 @@ TEST_F(BatchMode, TheSeparatorChangesOnlyHowTheWordsAreShown) {
 // the word itself not its own neighbour: "ab" has abc at distance 1 and
 // xy, abc, ete at 2, 1, 3 (OLD20 over the three: 2.00); "xy" has ab, abc,
 // ete at 2, 3, 3 (2.67); "ete" has every other at 3.
+// The cell of syllabes_orales, the ninth of a CSV row without quotes.
+std::string spoken_cell(const std::string& row) {
+  std::size_t at = 0;
+  for (int comma = 0; comma < 8; ++comma) at = row.find(',', at) + 1;
+  return row.substr(at, row.find(',', at) - at);
+}
+
+// A table counts syllabes_orales from the same source with or without
+// --ipa, and --spoken keeps words by that count: the words it keeps are
+// those of the unfiltered stream whose cell holds the count asked. Open
+// syllables in e, where the rule and espeak-ng can part (tinerera).
+TEST_F(BatchMode, SpokenSyllablesComeFromOneSourceForColumnAndFilter) {
+  write("liste.txt", "maison\n");
+  write("e.dat", "ti,ne,re,ra,lo\r\nde,ve,ro,ue,me\r\n");
+  const std::vector<std::string> base{"-n", "40", "-s", "2-4", "-f", "e.dat", "--word-list=liste.txt", "--seed", "5"};
+  std::vector<std::string> arguments = base;
+  arguments.push_back("--format=csv");
+  const PipedResult table = run(arguments);
+  ASSERT_EQ(table.status, 0) << table.err;
+  const std::vector<std::string> rows = lines_of(table.out);
+  ASSERT_EQ(rows.size(), 41u);
+  if (espeak_ng_installed()) {
+    arguments.push_back("--ipa");
+    const PipedResult with_ipa = run(arguments);
+    ASSERT_EQ(with_ipa.status, 0) << with_ipa.err;
+    const std::vector<std::string> ipa_rows = lines_of(with_ipa.out);
+    ASSERT_EQ(ipa_rows.size(), rows.size());
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(spoken_cell(ipa_rows[i]), spoken_cell(rows[i])) << rows[i];
+  }
+  std::map<std::string, int> by_count;
+  for (std::size_t i = 1; i < rows.size(); ++i) ++by_count[spoken_cell(rows[i])];
+  ASSERT_GE(by_count.size(), 2u) << table.out;
+  const std::string asked = std::max_element(by_count.begin(), by_count.end(), [](const auto& a, const auto& b) {
+                              return a.second < b.second;
+                            })->first;
+  arguments = base;
+  arguments[1] = "1000";
+  arguments.push_back("--spoken=" + asked);
+  arguments.push_back("--format=csv");
+  const PipedResult kept = run(arguments);
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  std::vector<std::string> kept_rows = lines_of(kept.out);
+  ASSERT_EQ(kept_rows.size(), 1001u);
+  for (std::size_t i = 1; i < kept_rows.size(); ++i) ASSERT_EQ(spoken_cell(kept_rows[i]), asked) << kept_rows[i];
+  // The first of them are the unfiltered stream's of that count, in order.
+  std::size_t k = 1;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (spoken_cell(rows[i]) != asked) continue;
+    EXPECT_EQ(kept_rows[k++], rows[i]);
+  }
+}
+
 TEST_F(BatchMode, CsvHasItsColumnsAndQuotesWhatItMust) {
   write("quotes.dat", "\"a,b\",x\"y,12,\x82t\x82\r\n");
   write("liste.txt", "ab\nxy\nabc\nété\n");
@@ -425,11 +479,15 @@ TEST_F(BatchMode, CsvHasItsColumnsAndQuotesWhatItMust) {
                      "morceaux\r");
   std::sort(rows.begin() + 1, rows.end());
   // The written syllables cut at what is not a letter; the pieces drawn as
-  // the file has them.
+  // the file has them. syllabes_orales as espeak-ng reads the word shown
+  // ("a, b", "x y", "douze") when it is installed, by the rule of its
+  // letters otherwise.
+  const bool ipa = espeak_ng_installed();
+  const std::string spoken[] = {ipa ? "2" : "1", ipa ? "3" : "1", ipa ? "1" : "0"};
   const std::string csv_expected[] = {
-      "\"a,b\",a-b,2,3,1,1,2.00," + bits + ",1,\"a,b\"\r",
-      "\"x\"\"y\",x-y,2,3,1,0,2.67," + bits + ",1,\"x\"\"y\"\r",
-      "12,,0,2,0,,,,0,12\r",  // no letter: no measure, no syllable
+      "\"a,b\",a-b,2,3,1,1,2.00," + bits + "," + spoken[0] + ",\"a,b\"\r",
+      "\"x\"\"y\",x-y,2,3,1,0,2.67," + bits + "," + spoken[1] + ",\"x\"\"y\"\r",
+      "12,,0,2,0,,,," + spoken[2] + ",12\r",  // no letter: no measure
       "été,é-té,2,3,1,0,3.00," + bits + ",2,été\r",
   };
   for (std::size_t i = 0; i < 4; ++i)
@@ -443,9 +501,9 @@ TEST_F(BatchMode, CsvHasItsColumnsAndQuotesWhatItMust) {
   ASSERT_EQ(rows.size(), 5u) << result.out;
   EXPECT_EQ(rows[0], "mot\tsyllabes\tnb_syllabes\tlettres\tmot_reel\tvoisins\told20\tbits_par_lettre\tsyllabes_orales\t"
                      "morceaux");
-  for (const std::string& expected : {"a,b\ta-b\t2\t3\t1\t1\t2.00\t" + bits + "\t1\ta,b",
-                                      "x\"y\tx-y\t2\t3\t1\t0\t2.67\t" + bits + "\t1\tx\"y",
-                                      std::string("12\t\t0\t2\t0\t\t\t\t0\t12")})
+  for (const std::string& expected : {"a,b\ta-b\t2\t3\t1\t1\t2.00\t" + bits + "\t" + spoken[0] + "\ta,b",
+                                      "x\"y\tx-y\t2\t3\t1\t0\t2.67\t" + bits + "\t" + spoken[1] + "\tx\"y",
+                                      "12\t\t0\t2\t0\t\t\t\t" + spoken[2] + "\t12"})
     EXPECT_EQ(std::count_if(rows.begin() + 1, rows.end(),
                             [&](const std::string& row) { return std::regex_match(row, std::regex(expected)); }),
               1)

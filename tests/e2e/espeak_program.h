@@ -11,4 +11,8 @@ namespace trombal::e2e {
 // taken off; nullopt when the program is not installed.
 std::optional<std::string> espeak_program_ipa(const std::string& word);
 
+// Whether the program finds libespeak-ng: then its tables count
+// syllabes_orales from espeak-ng's IPA, and by rule otherwise.
+bool espeak_ng_installed();
+
 }  // namespace trombal::e2e

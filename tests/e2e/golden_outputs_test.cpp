@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "espeak_program.h"
 #include "piped_run.h"
 
 namespace trombal::e2e {
@@ -66,12 +65,6 @@ std::string read_file(const fs::path& path) {
 std::string record_of(const PipedResult& result) {
   return "status " + std::to_string(result.status) + "\n--- standard output\n" + result.out +
          "--- standard error\n" + result.err;
-}
-
-bool espeak_ng_installed() {
-  void* library = dlopen("libespeak-ng.so.1", RTLD_LAZY | RTLD_LOCAL);
-  if (library) dlclose(library);
-  return library != nullptr;
 }
 
 class GoldenOutput : public ::testing::TestWithParam<GoldenCommand> {};
