@@ -16,23 +16,6 @@ std::size_t character_size(std::string_view text, std::size_t at) {
   return character ? character->length : 1;
 }
 
-// The lower-case form of a Latin capital, as bytes: A-Z, À-Þ (except ×),
-// Œ and Ÿ; anything else as it is.
-std::string lower_case(std::string_view character) {
-  std::string lower(character);
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(lower[i]); };
-  if (lower.size() == 1 && byte(0) >= 'A' && byte(0) <= 'Z') {
-    lower[0] = static_cast<char>(byte(0) + 32);
-  } else if (lower.size() == 2 && byte(0) == 0xC3 && byte(1) >= 0x80 && byte(1) <= 0x9E && byte(1) != 0x97) {
-    lower[1] = static_cast<char>(byte(1) + 0x20);
-  } else if (lower == "\u0152") {
-    lower = "\u0153";
-  } else if (lower == "\u0178") {
-    lower = "\u00FF";
-  }
-  return lower;
-}
-
 bool is_diaeresis(std::string_view lower) {
   return lower == "\u00EB" || lower == "\u00EF" || lower == "\u00FC" || lower == "\u00FF" || lower == "\u00E4" ||
          lower == "\u00F6";
@@ -48,7 +31,7 @@ std::vector<FrenchLetter> french_letters(std::string_view text) {
     FrenchLetter letter;
     letter.begin = at;
     letter.size = size;
-    const std::string lower = lower_case(text.substr(at, size));
+    const std::string lower = lowered_spelling(text.substr(at, size));
     if (std::optional<std::string> folded = fold_lower_case(lower)) {
       letter.folded = std::move(*folded);
       letter.lower = lower;

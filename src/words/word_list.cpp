@@ -23,7 +23,7 @@ void sort_once(std::vector<std::string_view>& words) {
 // out (pelemele, aujourdhui), as the folded letters of a drawn word hold
 // none.
 std::optional<std::string> folded_line(std::string_view line) {
-  if (line.find_first_of("-'\xE2") == std::string_view::npos) return fold_plain_capitals(line);
+  if (line.find_first_of("-'\xE2") == std::string_view::npos) return fold_any_case(line);
   std::string joined;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '-' || line[i] == '\'') continue;
@@ -33,7 +33,7 @@ std::optional<std::string> folded_line(std::string_view line) {
     }
     joined += line[i];
   }
-  return fold_plain_capitals(joined);
+  return fold_any_case(joined);
 }
 
 }  // namespace
@@ -74,7 +74,16 @@ WordList WordList::of_text(std::string text, std::vector<std::string>* spellings
     } else if (!is_utf8(line)) {
       ++not_utf8;
     }
-    if (spellings && fold_lower_case(line)) spellings->emplace_back(line);
+    if (spellings) {
+      std::string lowered = lowered_spelling(line);
+      if (fold_lower_case(lowered)) spellings->push_back(std::move(lowered));
+    }
+  }
+  // A word the list writes both with a capital and without (German's
+  // "Morgen" and "morgen") is one spelling.
+  if (spellings) {
+    std::sort(spellings->begin(), spellings->end());
+    spellings->erase(std::unique(spellings->begin(), spellings->end()), spellings->end());
   }
   std::string().swap(text);
   if (ends.empty()) throw EmptyWordList(not_utf8);

@@ -1,6 +1,6 @@
 #pragma once
 // The real words of a language as the filters and measures see them: each
-// word of a word list folded to the letters a-z (fold_plain_capitals), each
+// word of a word list folded to the letters a-z (fold_any_case), each
 // once, sorted, held in a TextSet that looks them up and numbers them in
 // their order: the words are kept once, in the set alone.
 
@@ -33,9 +33,9 @@ class WordList {
   // mark at the start is no part of the first word, and accents written
   // apart are joined to their letter first (composed_accents). Throws
   // EmptyWordList when not a single word folds.
-  // `spellings`, when given, also receives the lines that are plain
-  // lower-case words as the dictionary spells them (those fold_lower_case
-  // takes). The text is let go before the set is built, so that the two
+  // `spellings`, when given, also receives the lines that are words of
+  // letters alone, capitals lowered ("Fenster" as fenster), accents kept,
+  // each once, in sorted order. The text is let go before the set is built, so that the two
   // are never held at once.
   static WordList of_text(std::string text, std::vector<std::string>* spellings = nullptr);
 

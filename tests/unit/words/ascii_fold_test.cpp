@@ -21,6 +21,10 @@ TEST(FoldLowerCase, DropsAccentsSpellsOutLigaturesAndRefusesAnythingButPlainWord
       {"Éric", std::nullopt}, {"мир", std::nullopt},
       // Overlong forms of a and é are no letters.
       {"ab\xC1\xA1", std::nullopt}, {"\xE0\x83\xA9t\xE0\x83\xA9", std::nullopt},
+      // Letters of the other Latin alphabets, Latin Extended-A among them.
+      {"straße", "strasse"},  {"łódź", "lodz"},   {"őrült", "orult"},       {"ĳs", "ijs"},
+      {"şişe", "sise"},       {"știință", "stiinta"}, {"řeč", "rec"},       {"žąsis", "zasis"},
+      {"þorn", "thorn"},      {"ðe", "de"},       {"ø", "o"},               {"ŁÓDŹ", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(fold_lower_case(c.utf8), c.folded) << c.utf8;
 }
@@ -40,6 +44,9 @@ TEST(Folds, DifferOnlyInTheCapitalsTheyTake) {
       {"ÇA", std::nullopt, std::nullopt, "ca"},
       {"aujourd'hui", std::nullopt, std::nullopt, std::nullopt},
       {"Ça×", std::nullopt, std::nullopt, std::nullopt},  // × is no capital
+      {"ŁÓDŹ", std::nullopt, std::nullopt, "lodz"},
+      {"Straße", std::nullopt, "strasse", "strasse"},
+      {"İzmir", std::nullopt, std::nullopt, std::nullopt},  // İ has no lower case of its own
       {"", std::nullopt, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -48,6 +55,10 @@ TEST(Folds, DifferOnlyInTheCapitalsTheyTake) {
     EXPECT_EQ(fold_any_case(c.utf8), c.any_case) << c.utf8;
   }
   EXPECT_EQ(lowered_spelling("ÉtÉ ŒUF Ça×"), "été œuf ça×");
+  // Extended-A pairs a capital with the next code point, but from Ĺ to Ň
+  // and Ź to Ž with the one before; Ÿ lowers into Latin-1.
+  EXPECT_EQ(lowered_spelling("ĀĂĲŁŇŊŐŠŸŹŽȘȚİ"), "āăĳłňŋőšÿźžșțİ");
+  EXPECT_EQ(lowered_spelling("āłňźž"), "āłňźž");
 }
 
 }  // namespace

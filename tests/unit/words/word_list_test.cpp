@@ -17,7 +17,17 @@ TEST(WordList, FoldsItsLinesAndKeepsEachWordOnce) {
   EXPECT_FALSE(list.contains("cœur"));
   EXPECT_TRUE(list.set().contains("zebre"));
   EXPECT_EQ(list.set().size(), 3u);
-  EXPECT_EQ(spellings, (std::vector<std::string>{"abaissé", "cœur", "zèbre"})) << "lower-case spellings only";
+  EXPECT_EQ(spellings, (std::vector<std::string>{"abaisse", "abaissé", "cœur", "zèbre"}));
+}
+
+// Capitals are lowered, Latin-1's and beyond as A-Z: every German noun is a
+// word of the list and a spelling the segments are cut from, once even when
+// the list also writes it in lower case.
+TEST(WordList, LowersEveryCapitalOfTheLatinAlphabets) {
+  std::vector<std::string> spellings;
+  const WordList list = WordList::of_text("Fenster\nfenster\nÜbel\nStraße\nŁódź\nÉric\nмир\n", &spellings);
+  EXPECT_EQ(list.words(), (std::vector<std::string_view>{"eric", "fenster", "lodz", "strasse", "ubel"}));
+  EXPECT_EQ(spellings, (std::vector<std::string>{"fenster", "straße", "éric", "übel", "łódź"}));
 }
 
 // A hyphenated or elided line is the word of its letters, as a drawn word's
@@ -31,7 +41,7 @@ TEST(WordList, HyphenatedAndElidedLinesAreTheWordsOfTheirLetters) {
 }
 
 TEST(WordList, RefusesATextWithoutAWordOfLetters) {
-  for (const char* text : {"", "\n\n", "-\n'\n123\nÉric\n", "l'1\n"})
+  for (const char* text : {"", "\n\n", "-\n'\n123\nмир\n", "l'1\n"})
     EXPECT_THROW(WordList::of_text(text), EmptyWordList) << text;
 }
 
@@ -42,7 +52,7 @@ TEST(WordList, ReadsUtf8WithAMarkOrAccentsApartAndCountsLinesThatAreNot) {
   std::vector<std::string> spellings;
   const WordList marked = WordList::of_text("\xEF\xBB\xBF" "été\ne\xCC\x81le\xCC\x80ve\n", &spellings);
   EXPECT_EQ(marked.words(), (std::vector<std::string_view>{"eleve", "ete"}));
-  EXPECT_EQ(spellings, (std::vector<std::string>{"été", "élève"}));
+  EXPECT_EQ(spellings, (std::vector<std::string>{"élève", "été"}));
   EXPECT_EQ(marked.lines_not_utf8(), 0u);
 
   const WordList latin1 = WordList::of_text("maison\n\xE9t\xE9\nt\xEAte\nab\xC1\xA1\n1er\n");
