@@ -25,6 +25,13 @@ Refusal empty_name(std::string_view value, std::string_view named) {
   return refused("l'option " + in_quotes(named) + " demande un nom non vide");
 }
 
+// A file or folder name kept in `name`, refused when empty.
+Refusal take_name(const GivenOption& given, std::string_view named, std::string& name) {
+  if (Refusal refusal = empty_name(given.value, named)) return refusal;
+  name = given.value;
+  return std::nullopt;
+}
+
 // Reads the value with `read` and hands it to `keep`; a value that does
 // not read is refused as "<named> « value » : <expected>".
 template <class Read, class Keep>
@@ -58,9 +65,7 @@ Refusal take_seed(const GivenOption& given, Options& options) {
 }
 
 Refusal take_syllable_file(const GivenOption& given, Options& options) {
-  if (Refusal refusal = empty_name(given.value, given.typed)) return refusal;
-  options.syllable_file = given.value;
-  return std::nullopt;
+  return take_name(given, given.typed, options.syllable_file);
 }
 
 Refusal take_ipa(const GivenOption&, Options& options) {
@@ -123,9 +128,7 @@ Refusal take_format(const GivenOption& given, Options& options) {
 }
 
 Refusal take_word_list(const GivenOption& given, Options& options) {
-  if (Refusal refusal = empty_name(given.value, given.typed)) return refusal;
-  options.word_list = given.value;
-  return std::nullopt;
+  return take_name(given, given.typed, options.word_list);
 }
 
 // A word given on the command line, kept in `words`: letters only, accents
@@ -145,9 +148,7 @@ Refusal take_like(const GivenOption& given, Options& options) {
 }
 
 Refusal take_like_file(const GivenOption& given, Options& options) {
-  if (Refusal refusal = empty_name(given.value, "--like-file")) return refusal;
-  options.like_file = given.value;
-  return std::nullopt;
+  return take_name(given, "--like-file", options.like_file);
 }
 
 Refusal take_measure(const GivenOption& given, Options& options) {
@@ -155,9 +156,7 @@ Refusal take_measure(const GivenOption& given, Options& options) {
 }
 
 Refusal take_measure_file(const GivenOption& given, Options& options) {
-  if (Refusal refusal = empty_name(given.value, "--measure-file")) return refusal;
-  options.measure_file = given.value;
-  return std::nullopt;
+  return take_name(given, "--measure-file", options.measure_file);
 }
 
 Refusal take_keep(const GivenOption& given, Options& options) {
@@ -167,9 +166,7 @@ Refusal take_keep(const GivenOption& given, Options& options) {
 }
 
 Refusal take_patterns(const GivenOption& given, Options& options) {
-  if (Refusal refusal = empty_name(given.value, "--patterns")) return refusal;
-  options.patterns = given.value;
-  return std::nullopt;
+  return take_name(given, "--patterns", options.patterns);
 }
 
 // A code of the table; an unknown one is refused with the list of the
