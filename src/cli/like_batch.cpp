@@ -131,7 +131,12 @@ MatchingLists read_matching_lists(const Options& options, bool utf8) {
     lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::french());
   } else {
     lists.patterns = load_patterns(options);
-    lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::by_patterns(*lists.patterns));
+    // French keeps its patterns' cuts as they are; the other languages'
+    // patterns leave long syllables that their own vowel letters cut.
+    const languages::Language language = chosen_language(options);
+    lists.syllabifier = std::make_unique<Syllabifier>(
+        language.code == "fr" ? Syllabifier::by_patterns(*lists.patterns)
+                              : Syllabifier::by_patterns(*lists.patterns, VowelLetters::parse(language.vowels)));
   }
   std::vector<std::string> spellings;
   WordList list = cli::read_word_list(options, warn_of_list, &spellings);

@@ -23,6 +23,7 @@ struct Language {
   std::string_view lemmas_package;
   std::string_view voice;             // espeak-ng's: "de"
   std::string_view rude_words;        // "grossier-de.txt", a data file of the program
+  std::string_view vowels;            // its vowel letters, as words::VowelLetters::parse reads them
 };
 
 // Every row, in the table's order (French first).

@@ -20,14 +20,17 @@ std::size_t letter_count(std::string_view utf8) {
   return letters;
 }
 
-std::vector<Segment> split_syllable(std::string_view syllable) {
+std::vector<Segment> split_syllable(std::string_view syllable) { return split_syllable(syllable, VowelLetters()); }
+
+std::vector<Segment> split_syllable(std::string_view syllable, const VowelLetters& vowels) {
   const std::vector<FrenchLetter> letters = french_letters(syllable);
+  const std::vector<bool> vowel = vowels.vowels_of(letters);
   std::size_t first = 0;
-  while (first < letters.size() && !letters[first].vowel) ++first;
+  while (first < letters.size() && !vowel[first]) ++first;
   if (first == letters.size())
     return {{SegmentKind::Onset, std::string(syllable)}, {SegmentKind::Nucleus, ""}, {SegmentKind::Coda, ""}};
   std::size_t last = letters.size() - 1;
-  while (!letters[last].vowel) --last;
+  while (!vowel[last]) --last;
   const std::size_t begin = letters[first].begin;
   const std::size_t end = letters[last].begin + letters[last].size;
   return {{SegmentKind::Onset, std::string(syllable.substr(0, begin))},
@@ -44,7 +47,7 @@ std::optional<SegmentedWord> segment_word(const Syllabifier& syllabifier, std::s
   if (spelt != spelling) return std::nullopt;
   word.segments.reserve(3 * word.syllables.size());
   for (const std::string& syllable : word.syllables)
-    for (Segment& segment : split_syllable(syllable)) word.segments.push_back(std::move(segment));
+    for (Segment& segment : split_syllable(syllable, syllabifier.vowels())) word.segments.push_back(std::move(segment));
   return word;
 }
 

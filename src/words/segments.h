@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "words/syllabifier.h"
+#include "words/vowel_letters.h"
 
 namespace trombal::words {
 
@@ -37,6 +38,8 @@ std::size_t letter_count(std::string_view utf8);
 // their accents (à â é è ê ë î ï ô ù û ü ÿ), æ and œ; ç is a consonant. A
 // syllable without a vowel letter is all onset.
 std::vector<Segment> split_syllable(std::string_view syllable);
+// The same with the vowel letters of a language's spelling.
+std::vector<Segment> split_syllable(std::string_view syllable, const VowelLetters& vowels);
 
 // A word in written syllables and segments: three segments a syllable, in
 // order, and the word folded to a-z, as the word list's lookups see it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,52 @@ TEST(SplitSyllable, KeepsTheAccentsOfTheVowelLetters) {
   };
   for (const Case& c : cases) EXPECT_EQ(texts_of(split_syllable(c.syllable)), c.segments) << c.syllable;
   EXPECT_EQ(letter_count("fenêtre"), 7u);
+}
+
+TEST(SplitSyllable, TakesTheVowelLettersOfTheLanguage) {
+  struct Case {
+    const char* vowels;
+    const char* syllable;
+    Texts segments;
+  };
+  const Case cases[] = {
+      {"aeiouy", "vrij", {"vr", "i", "j"}},                    // j a consonant without the group
+      {"aeiouy,ij", "vrij", {"vr", "ij", ""}},                 // Dutch ij one vowel
+      {"aeiouy,ij", "jas", {"j", "a", "s"}},                   // j alone stays a consonant
+      {"aeiouy,y-onset,silent-e", "yes", {"y", "e", "s"}},     // y before a vowel begins the syllable
+      {"aeiouy,y-onset,silent-e", "gym", {"g", "y", "m"}},     // y after a consonant is a vowel
+      {"aeiouy,y-onset,silent-e", "day", {"d", "ay", ""}},     // and at the end
+      {"aeiouy", "yes", {"", "ye", "s"}},                      // French's y a vowel everywhere
+      {"aeiouyäöü", "schön", {"sch", "ö", "n"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(texts_of(split_syllable(c.syllable, VowelLetters::parse(c.vowels))), c.segments)
+        << c.vowels << " " << c.syllable;
+  EXPECT_THROW(VowelLetters::parse("aeiou,nonsense"), std::invalid_argument);
+}
+
+TEST(SegmentWord, CutsBetweenTheVowelGroupsThePatternsLeaveInAnotherLanguage) {
+  const Hyphenator hyphenator(trombal::read_text_file("/usr/share/hyphen/hyph_en_US.dic"));
+  const Syllabifier english = Syllabifier::by_patterns(hyphenator, VowelLetters::parse("aeiouy,y-onset,silent-e"));
+  struct Case {
+    const char* word;
+    Texts syllables;
+  };
+  const Case cases[] = {
+      {"agate", {"a", "gate"}},      // V-CV, the final e silent
+      {"astride", {"as", "tride"}},  // VC-CV
+      {"gates", {"gates"}},          // a final es is no syllable
+      {"boat", {"boat"}},            // one vowel group
+  };
+  for (const Case& c : cases) {
+    const auto word = segment_word(english, c.word);
+    ASSERT_TRUE(word) << c.word;
+    EXPECT_EQ(word->syllables, c.syllables) << c.word;
+  }
+  // Without the language's vowel letters the patterns' cuts stay as they are.
+  EXPECT_EQ(Syllabifier::by_patterns(hyphenator).cut("agate"), hyphenator.cut("agate"));
+  const Syllabifier spanish = Syllabifier::by_patterns(hyphenator, VowelLetters::parse("aeiouy,y-onset"));
+  EXPECT_EQ(spanish.cut("clase").size(), 2u);  // said e: its own syllable
 }
 
 TEST(SegmentWord, CutsWordsAsWrittenBySyllabifier) {
