@@ -6,7 +6,10 @@
 // --lexicon measures against another list (a small one, to time the
 // drawing apart from the neighbour search, whose cost is reported alone);
 // --patterns cuts syllables at hyphenation points instead of by French's
-// rules, as the program's own --patterns does.
+// rules, as the program's own --patterns does. --language CODE takes the
+// word list, the patterns and the vowel letters of the language as
+// --language does, and draws its references from the plain words of 4 to 12
+// letters of the held-out half (not acronyms nor Roman numerals).
 
 #include <algorithm>
 #include <atomic>
@@ -17,11 +20,13 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cli/seeded_draws.h"
+#include "languages/language_table.h"
 #include "files/bounded_text.h"
 #include <map>
 #include <set>
@@ -47,7 +52,8 @@ struct Outcome {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string words_path = "/usr/share/dict/french", patterns, lexicon_path;
+  std::string words_path = "/usr/share/dict/french", patterns, lexicon_path, language_code;
+  std::string references_out, pseudowords_out;  // files for bench/run's --like and --ipa runs
   std::size_t reference_count = 500, threads = 8, samples = 3;
   int count = 10;
   int candidates = MatchSettings{}.candidates_per_pseudoword, measured_per = MatchSettings{}.measured_per_pseudoword;
@@ -56,6 +62,9 @@ int main(int argc, char** argv) {
     const std::string option = argv[k], value = argv[k + 1];
     if (option == "--words") words_path = value;
     else if (option == "--patterns") patterns = value;
+    else if (option == "--language") language_code = value;
+    else if (option == "--write-references") references_out = value;
+    else if (option == "--write-pseudowords") pseudowords_out = value;
     else if (option == "--references") reference_count = std::stoul(value);
     else if (option == "--count") count = std::stoi(value);
     else if (option == "--seed") seed = std::stoull(value);
@@ -70,6 +79,17 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::optional<trombal::languages::Language> language;
+  if (!language_code.empty()) {
+    language = trombal::languages::language_of(language_code);
+    if (!language) {
+      std::fprintf(stderr, "like_matching: unknown language %s\n", language_code.c_str());
+      return 2;
+    }
+    words_path = language->word_list;
+    if (language->code != "fr") patterns = language->patterns;
+  }
+
   // The loading, step by step, as the program does it.
   auto start = Clock::now();
   const WordMeasurer measurer(WordList::of_text(trombal::read_text_file(lexicon_path.empty() ? words_path : lexicon_path)));
@@ -81,7 +101,9 @@ int main(int argc, char** argv) {
   const std::string pattern_text = patterns.empty() ? std::string() : trombal::read_text_file(patterns);
   std::optional<Hyphenator> hyphenator;
   if (!patterns.empty()) hyphenator.emplace(pattern_text);
-  const Syllabifier syllabifier = hyphenator ? Syllabifier::by_patterns(*hyphenator) : Syllabifier::french();
+  const Syllabifier syllabifier = !hyphenator ? Syllabifier::french()
+                                  : language ? Syllabifier::by_patterns(*hyphenator, VowelLetters::parse(language->vowels))
+                                             : Syllabifier::by_patterns(*hyphenator);
   const SegmentInventory inventory(spellings, syllabifier);
   const double inventory_seconds = seconds_since(start);
 
@@ -90,7 +112,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> held_out;
   std::vector<std::string> folded_seen;
   for (const DictionaryWord& word : dictionary)
-    if (is_held_out(word.folded)) held_out.push_back(word.spelling);
+    if (is_held_out(word.folded) &&
+        (!language || (letter_count(word.spelling) >= 4 && letter_count(word.spelling) <= 12 &&
+                       std::count_if(word.spelling.begin(), word.spelling.end(),
+                                     [](char c) { return c >= 'A' && c <= 'Z'; }) <= 1)))
+      held_out.push_back(word.spelling);
   trombal::cli::SeededDraws draws(seed);
   for (std::size_t k = 0; k < held_out.size() && k < reference_count; ++k)
     std::swap(held_out[k], held_out[k + draws.below(static_cast<std::uint32_t>(held_out.size() - k))]);
@@ -233,6 +259,18 @@ int main(int argc, char** argv) {
               times.empty() ? 0 : times[times.size() / 2], times.empty() ? 0 : times.back());
   std::printf("one word's measures   %.2f ms (ned1 and OLD20 over the list, %g)\n", measure_seconds * 1000,
               sink > 0 ? 1.0 : 0.0);
+  const auto write_lines = [](const std::string& path, const std::vector<std::string>& lines) {
+    if (path.empty()) return;
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return;
+    for (const std::string& line : lines) std::fprintf(file, "%s\n", line.c_str());
+    std::fclose(file);
+  };
+  write_lines(references_out, held_out);
+  std::vector<std::string> pseudowords;
+  for (const Outcome& o : outcomes)
+    for (const MatchedPseudoword& p : o.match.pseudowords) pseudowords.push_back(p.word());
+  write_lines(pseudowords_out, pseudowords);
   std::printf("samples\n");
   for (std::size_t k = 0; k < outcomes.size() && k < samples; ++k) {
     const MatchResult& m = outcomes[k].match;
