@@ -94,6 +94,15 @@ bool line_modes_back(const Session& session) {
   return modes && (modes->c_lflag & (ECHO | ICANON | ISIG)) == static_cast<tcflag_t>(ECHO | ICANON | ISIG);
 }
 
+// The terminal's line modes are back and, once it reads again, it finds the
+// cursor shown.
+void expect_given_back_once_read(Session& session) {
+  EXPECT_TRUE(line_modes_back(session));
+  session.resume_reading();
+  session.settle();
+  EXPECT_TRUE(session.cursor_visible()) << session.picture();
+}
+
 // A terminal that stops reading while the program draws: window changes
 // have the menu drawn again until the program's write blocks. A stop
 // signal still ends it within a second, through its way out, with the
@@ -106,10 +115,7 @@ TEST(StopSignal, EndsTheProgramWhileItsTerminalStopsReading) {
   ASSERT_EQ(::kill(session.pid(), SIGTERM), 0);
   ASSERT_EQ(session.wait_exit(3s), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - signalled, 1s);
-  EXPECT_TRUE(line_modes_back(session));
-  session.resume_reading();
-  session.settle();
-  EXPECT_TRUE(session.cursor_visible()) << session.picture();
+  expect_given_back_once_read(session);
 }
 
 // A fatal signal while the terminal stops reading, the program waiting in a
@@ -121,10 +127,7 @@ TEST(FatalSignal, ShowsTheCursorOnATerminalThatStoppedReading) {
   ASSERT_NO_FATAL_FAILURE(wait_in_a_write(session));
   ASSERT_EQ(::kill(session.pid(), SIGQUIT), 0);
   ASSERT_EQ(session.wait_exit(3s), 128 + SIGQUIT);
-  EXPECT_TRUE(line_modes_back(session));
-  session.resume_reading();
-  session.settle();
-  EXPECT_TRUE(session.cursor_visible()) << session.picture();
+  expect_given_back_once_read(session);
 }
 
 // SIGSTOP gives the program no chance to hand the terminal over first, as
