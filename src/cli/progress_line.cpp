@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "cli/locale_text.h"
+#include "encoding/utf8.h"
 #include "runtime/thread_without_signals.h"
 
 namespace trombal::cli {
@@ -27,13 +28,6 @@ void write_if_room(std::string_view text) {
   pollfd room{STDERR_FILENO, POLLOUT, 0};
   if (poll(&room, 1, 0) != 1 || (room.revents & POLLOUT) == 0) return;
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
-}
-
-// Characters, not bytes: what the line covers on the terminal.
-std::size_t characters(const std::string& text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
 }
 
 }  // namespace
@@ -81,7 +75,8 @@ void ProgressLine::run() {
 
 void ProgressLine::show(const std::string& text) {
   const std::string shown = message_for_output(text, utf8_);
-  const std::size_t length = characters(shown);
+  // Characters, not bytes: what the line covers on the terminal.
+  const std::size_t length = utf8_character_count(shown);
   // Spaces over what is left of a longer line before.
   write_if_room("\r" + shown + std::string(shown_ > length ? shown_ - length : 0, ' ') + "\r");
   shown_ = length;

@@ -39,4 +39,10 @@ bool is_utf8(std::string_view text) {
   return true;
 }
 
+std::size_t utf8_character_count(std::string_view text) {
+  std::size_t count = 0;
+  for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
 }  // namespace trombal

@@ -22,6 +22,9 @@ std::optional<Utf8Character> decode_utf8(std::string_view text, std::size_t at =
 // Whether the whole text is well-formed UTF-8.
 bool is_utf8(std::string_view text);
 
+// How many characters the text holds: its bytes that do not continue one.
+std::size_t utf8_character_count(std::string_view text);
+
 // The byte-order mark that some editors write at the start of a UTF-8 file.
 inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 

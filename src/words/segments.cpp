@@ -1,5 +1,7 @@
 #include "words/segments.h"
 
+#include "encoding/utf8.h"
+
 #include "words/ascii_fold.h"
 #include "words/french_letters.h"
 
@@ -14,11 +16,7 @@ bool is_vowel_letter(char letter) {
   }
 }
 
-std::size_t letter_count(std::string_view utf8) {
-  std::size_t letters = 0;
-  for (const char byte : utf8) letters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
-  return letters;
-}
+std::size_t letter_count(std::string_view utf8) { return utf8_character_count(utf8); }
 
 std::vector<Segment> split_syllable(std::string_view syllable) { return split_syllable(syllable, VowelLetters()); }
 
