@@ -9,12 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/failure.h"
-#include "cli/kept_word_uses.h"
 #include "cli/locale_text.h"
 #include "cli/progress_line.h"
 #include "cli/reference_words.h"

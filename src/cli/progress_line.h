@@ -6,9 +6,7 @@
 // it is a terminal too, the line is shown only if the job writes its output
 // through aside(), so that the two never run together.
 
-#include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
