@@ -422,13 +422,13 @@ void CursesTerminal::restore() {
   }
   // The shell's prompt goes below the last screen, which stays visible.
   const PromptPlace prompt = shell_prompt_place(height, last_screen_);
-  write_all(fd_, caps::place_cursor_sequence(prompt.row, 1) + (prompt.new_line ? "\r\n" : ""));
+  const std::string to_prompt = caps::place_cursor_sequence(prompt.row, 1) + (prompt.new_line ? "\r\n" : "");
+  write_all(fd_, to_prompt);
   // The window the program made larger is given back as it was found,
   // unless it has been resized since.
   if (resized_by_request_ && window_size(fd_) == size_granted_) write_all(fd_, window_size_request(size_found_));
   if (terminal_signals::output_dropped())
-    resend_after_dropped_output(reset_sequences() + caps::place_cursor_sequence(prompt.row, 1) +
-                                (prompt.new_line ? "\r\n" : ""));
+    resend_after_dropped_output(reset_sequences() + to_prompt);
 }
 
 // After a stop, a terminal that stopped reading had its output sent to
