@@ -16,18 +16,11 @@
 #include "cli/word_columns.h"
 #include "cli/word_output.h"
 #include "words/ascii_fold.h"
+#include "words/segments.h"
 #include "words/word_measures.h"
 
 namespace trombal::cli {
 namespace {
-
-// Characters of UTF-8 text: the bytes that do not continue a character.
-std::uint32_t characters_of(std::string_view utf8) {
-  std::uint32_t count = 0;
-  for (const char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  return count;
-}
 
 std::vector<Column<WordRow>> measure_columns(bool with_ipa) {
   std::vector<Column<WordRow>> columns = word_columns();
@@ -77,8 +70,13 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
     const std::string lowered = words::lowered_spelling(word.text);
     const WrittenSyllables written = written_syllables(word.text);
     const std::string ipa = espeak ? word_ipa(*espeak, word.text, true) : std::string();
-    const WordRow row{word.text,         written.joined, written.count, characters_of(word.text), measures[k],
-                      spoken_syllables(source, lowered, ipa), options.ipa ? std::string_view(ipa) : std::string_view()};
+    const WordRow row{word.text,
+                      written.joined,
+                      written.count,
+                      static_cast<std::uint32_t>(words::letter_count(word.text)),
+                      measures[k],
+                      spoken_syllables(source, lowered, ipa),
+                      options.ipa ? std::string_view(ipa) : std::string_view()};
     line.clear();
     table.row(row, line);
     output.append(plain ? message_for_output(line, utf8) : line);
