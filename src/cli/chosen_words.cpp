@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "cli/locale_text.h"
 #include "cli/syllable_letters.h"
 #include "cli/table_writer.h"
 #include "cli/word_batch.h"
@@ -28,17 +27,9 @@ std::vector<std::string> folded_forms(const SyllableTable& table) {
   return folded;
 }
 
-std::vector<std::string> written_forms(const SyllableTable& table) {
-  std::vector<std::string> written;
-  const int count = round_to_integer(table.count);
-  for (int slot = 0; slot < count; ++slot)
-    written.push_back(cp437_for_output(table.slots[static_cast<std::size_t>(slot)], true));
-  return written;
-}
-
 }  // namespace
 
-SlotForms::SlotForms(const SyllableTable& table) : folded(folded_forms(table)), written(written_forms(table)) {
+SlotForms::SlotForms(const SyllableTable& table) : folded(folded_forms(table)), written(shown_syllables(table, true)) {
   const int count = round_to_integer(table.count);
   for (int slot = 0; slot < count; ++slot)
     letters.push_back(static_cast<std::uint32_t>(table.slots[static_cast<std::size_t>(slot)].size()));

@@ -70,8 +70,13 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
     const std::string lowered = words::lowered_spelling(word.text);
     const WrittenSyllables written = written_syllables(word.text);
     const std::string ipa = espeak ? word_ipa(*espeak, word.text, true) : std::string();
-    const WordRow row{word.text,         written.joined, written.count, static_cast<std::uint32_t>(words::letter_count(word.text)), measures[k],
-                      spoken_syllables(source, lowered, ipa), options.ipa ? std::string_view(ipa) : std::string_view()};
+    const WordRow row{word.text,
+                      written.joined,
+                      written.count,
+                      static_cast<std::uint32_t>(words::letter_count(word.text)),
+                      measures[k],
+                      spoken_syllables(source, lowered, ipa),
+                      options.ipa ? std::string_view(ipa) : std::string_view()};
     line.clear();
     table.row(row, line);
     output.append(plain ? message_for_output(line, utf8) : line);
