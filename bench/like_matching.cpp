@@ -34,6 +34,7 @@
 #include "words/ascii_fold.h"
 #include "words/dictionaries.h"
 #include "words/matched_pseudowords.h"
+#include "words/segments.h"
 #include "words/spoken_syllables.h"
 
 using namespace trombal::words;
@@ -212,7 +213,8 @@ int main(int argc, char** argv) {
       ++items;
       const std::string word = p.word();
       if (measurer.list().contains(p.folded)) ++real;
-      if (p.folded.size() == m.folded.size()) ++letters_equal;
+      // Letters as written: a folded ß is two letters long.
+      if (letter_count(word) == letter_count(reference)) ++letters_equal;
       if (unaccented_end(word, p.folded)) ++unaccented;
       if (spoken_syllable_count(word) == reference_spoken) ++spoken_equal;
       if (has_accent(reference)) {
