@@ -8,6 +8,7 @@
 
 #include "cli/data_file.h"
 #include "cli/failure.h"
+#include "encoding/charset_conversion.h"
 #include "files/bounded_text.h"
 
 namespace trombal::cli {
@@ -56,6 +57,17 @@ HostFile open_language_file(const std::string& given, std::string_view fallback,
   }
 }
 
+// What went wrong with a file's character set, in French.
+std::string charset_trouble(const CharsetError& error) {
+  switch (error.kind) {
+    case CharsetError::Kind::unknown: return "le jeu de caractères " + in_quotes(error.charset) + " est inconnu";
+    case CharsetError::Kind::not_convertible:
+      return "des octets ne sont pas du " + error.charset;
+    case CharsetError::Kind::too_large: return "trop grand une fois en UTF-8";
+  }
+  return {};
+}
+
 bool missing(std::string_view path) {
   struct stat info;
   return stat(std::string(path).c_str(), &info) != 0 && errno == ENOENT;
@@ -98,6 +110,9 @@ std::unique_ptr<words::Hyphenator> load_patterns(const Options& options) {
                          " (ils viennent du paquet " + std::string(language.patterns_package) + ")", shown);
   try {
     return std::make_unique<words::Hyphenator>(read_bounded_text(file));
+  } catch (const CharsetError& error) {
+    throw CommandFailure{1, "les motifs de césure " + in_quotes(shown) + " ne se chargent pas : " +
+                                charset_trouble(error)};
   } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
     throw CommandFailure{1, "les motifs de césure " + in_quotes(shown) + " ne se chargent pas"};
   }
