@@ -67,6 +67,11 @@ languages::Language chosen_language(const Options& options) {
   return *languages::language_of(options.language.empty() ? "fr" : options.language);
 }
 
+words::SpokenRule spoken_rule(const Options& options) {
+  const languages::Language language = chosen_language(options);
+  return words::SpokenRule::of_language(language.code, words::VowelLetters::parse(language.vowels));
+}
+
 void check_language_installed(const Options& options, bool with_patterns) {
   if (options.language.empty()) return;
   const languages::Language language = chosen_language(options);

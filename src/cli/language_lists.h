@@ -17,12 +17,17 @@
 #include "languages/language_table.h"
 #include "words/hyphenator.h"
 #include "words/rude_words.h"
+#include "words/spoken_rule.h"
 #include "words/word_list.h"
 
 namespace trombal::cli {
 
 // The row of --language, or French's.
 languages::Language chosen_language(const Options& options);
+
+// The rule that counts the chosen language's spoken syllables when
+// espeak-ng is not installed.
+words::SpokenRule spoken_rule(const Options& options);
 
 // With --language, the language's word list (unless --word-list is given)
 // and, when `with_patterns`, its patterns (unless --patterns is given) must

@@ -109,8 +109,8 @@ int SpokenRule::count_part(const Letters& part) const {
     }
     // The group's sounds: its one-sound spellings, longest first, else one
     // letter each.
-    int strong = 0;
     int units = 0;
+    bool said_before = false;  // a vowel of the group was said before this one
     for (std::size_t k = i; k < end;) {
       std::size_t length = 1;
       for (const std::string& spelling : one_sound_) {
@@ -124,12 +124,19 @@ int SpokenRule::count_part(const Letters& part) const {
       }
       const bool glide_i = length == 1 && part[k].lower == "i" && k + 1 < end && k > 0 &&
                            spelling_.i_glides_after.find(part[k - 1].base()) != std::string_view::npos &&
-                           std::string_view("aou").find(part[k + 1].base()) != std::string_view::npos;
-      if (!glide_i) ++units;
-      if (!glide_i && !(length == 1 && weak(part[k].lower))) ++strong;
+                           spelling_.i_glides_before.find(part[k + 1].base()) != std::string_view::npos;
+      // The u that hardens g before a vowel (guerra, guitarra).
+      const bool hard_g = length == 1 && part[k].lower == "u" && k > 0 && part[k - 1].base() == 'g' && k + 1 < end;
+      const bool is_weak = length == 1 && weak(part[k].lower);
+      bool said = !glide_i && !hard_g;
+      if (said && is_weak && spelling_.weak_vowels == SpokenSpelling::Glides::either_side) said = false;
+      if (said && is_weak && spelling_.weak_vowels == SpokenSpelling::Glides::after_vowel && said_before)
+        said = false;
+      if (said) ++units;
+      if (said) said_before = true;
       k += length;
     }
-    count += spelling_.weak_vowels_glide ? std::max(strong, 1) : std::max(units, 1);
+    count += std::max(units, 1);
     i = end;
   }
   if (vowels_.silent_final_e() && last_group_lone_e && count > 1) {

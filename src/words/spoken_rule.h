@@ -21,12 +21,16 @@ struct SpokenSpelling {
   // between them.
   std::string_view one_sound;
   // Whether an unaccented i, u, y or ü beside another vowel is a glide said
-  // in one syllable with it (the diphthongs of Spanish, Italian,
-  // Portuguese: tie-rra, bue-no; poe-sí-a, whose í is accented, apart).
-  bool weak_vowels_glide = false;
-  // The consonants after which i before a, o or u is no syllable of its
-  // own (English na-tion, spe-cial).
+  // in one syllable with it: on either side (Spanish tie-rra, bue-no,
+  // rey), after it only (Portuguese pai, mau, but di-a), or never.
+  // An accented one is said apart (poe-sí-a).
+  enum class Glides { never, either_side, after_vowel };
+  Glides weak_vowels = Glides::never;
+  // The consonants after which an i before one of the vowels of
+  // i_glides_before is no syllable of its own (English na-tion, spe-cial;
+  // Italian ciao, gio-co).
   std::string_view i_glides_after;
+  std::string_view i_glides_before;
   // Whether every group of vowel letters is one syllable: the rule of a
   // language without a row.
   bool group_is_one_syllable = false;

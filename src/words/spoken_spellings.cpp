@@ -12,14 +12,16 @@ struct Row {
 
 // One row a language; a language without one counts each vowel group as one
 // syllable. French is not here: it has a rule of its own.
+using enum SpokenSpelling::Glides;
+
 constexpr std::array rows{
-    Row{"de", {"ie ei ey ai ay au eu äu aa ee oo", false, ""}},
-    Row{"nl", {"aai ooi oei eeu ieu aa ee oo uu ie oe eu ui ou au ij ei", false, ""}},
-    Row{"en", {"eau ai ay au aw ea ee ei ey ie oa oe oi oo ou ow oy ue ui", false, "cstxg"}},
-    Row{"es", {"", true, ""}},
-    Row{"it", {"", true, ""}},
-    Row{"pt", {"ão ãe õe", true, ""}},
-    Row{"ca", {"", true, ""}},
+    Row{"de", {"ie ei ey ai ay au eu äu aa ee oo", never, "t", "o"}},
+    Row{"nl", {"aai ooi oei eeu ieu aa ee oo uu ie oe eu ui ou au ij ei", never, "ts", "o"}},
+    Row{"en", {"eau ai ay au aw ea ee ei ey ie oa oe oi oo ou ow oy ue ui", never, "cstxg", "aou"}},
+    Row{"es", {"", either_side, "", ""}},
+    Row{"it", {"", either_side, "", ""}},
+    Row{"pt", {"ão ãe õe", after_vowel, "", ""}},
+    Row{"ca", {"", either_side, "", ""}},
 };
 
 }  // namespace
@@ -28,7 +30,7 @@ SpokenSpelling spoken_spelling_of(std::string_view code) {
   for (const std::string_view wanted : {code, code.substr(0, code.find('-'))})
     for (const Row& row : rows)
       if (row.code == wanted) return row.spelling;
-  return {"", false, "", true};
+  return {"", never, "", "", true};
 }
 
 }  // namespace trombal::words
