@@ -35,6 +35,8 @@ words::SpokenRule spoken_rule(const Options& options);
 // missing (CommandFailure, status 1). Without --language the files are
 // only opened, and a missing one named with its package, as they are read.
 void check_language_installed(const Options& options, bool with_patterns);
+// The same for the row `language`, whatever --language says.
+void check_language_installed(const Options& options, const languages::Language& language, bool with_patterns);
 
 // The list named by --word-list, or the language's when it is empty.
 // Throws CommandFailure (status 1) naming the file, and for the default the
