@@ -54,7 +54,7 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   if (counter) {
     lists.spoken = [counter](std::string_view word) { return words::ipa_syllable_count(counter->ipa(word)); };
   } else {
-    lists.spoken = [](std::string_view word) { return words::spoken_syllable_count(word); };
+    lists.spoken = [rule = spoken_rule(options)](std::string_view word) { return rule.count(word); };
   }
 
   const SlotForms forms(table);

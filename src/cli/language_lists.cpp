@@ -87,9 +87,17 @@ languages::Language chosen_language(const Options& options) {
   return *languages::language_of(options.language.empty() ? "fr" : options.language);
 }
 
+words::SpokenRule spoken_rule(const Options& options) {
+  const languages::Language language = chosen_language(options);
+  return words::SpokenRule::of_language(language.code, words::VowelLetters::parse(language.vowels));
+}
+
 void check_language_installed(const Options& options, bool with_patterns) {
   if (options.language.empty()) return;
-  const languages::Language language = chosen_language(options);
+  check_language_installed(options, chosen_language(options), with_patterns);
+}
+
+void check_language_installed(const Options& options, const languages::Language& language, bool with_patterns) {
   std::string packages;
   if (options.word_list.empty() && missing(language.word_list)) packages += language.word_list_package;
   if (with_patterns && options.patterns.empty() && missing(language.patterns))

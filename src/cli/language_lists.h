@@ -17,6 +17,7 @@
 #include "languages/language_table.h"
 #include "words/hyphenator.h"
 #include "words/rude_words.h"
+#include "words/spoken_rule.h"
 #include "words/word_list.h"
 
 namespace trombal::cli {
@@ -24,12 +25,18 @@ namespace trombal::cli {
 // The row of --language, or French's.
 languages::Language chosen_language(const Options& options);
 
+// The rule that counts the chosen language's spoken syllables when
+// espeak-ng is not installed.
+words::SpokenRule spoken_rule(const Options& options);
+
 // With --language, the language's word list (unless --word-list is given)
 // and, when `with_patterns`, its patterns (unless --patterns is given) must
 // be installed: else one line names the packages that hold what is
 // missing (CommandFailure, status 1). Without --language the files are
 // only opened, and a missing one named with its package, as they are read.
 void check_language_installed(const Options& options, bool with_patterns);
+// The same for the row `language`, whatever --language says.
+void check_language_installed(const Options& options, const languages::Language& language, bool with_patterns);
 
 // The list named by --word-list, or the language's when it is empty.
 // Throws CommandFailure (status 1) naming the file, and for the default the

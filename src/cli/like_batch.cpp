@@ -181,6 +181,7 @@ class LikeOutput {
         counter_(options.format == OutputFormat::Plain ? nullptr : counter),
         speak_(options.speak),
         spoken_source_(counter_ ? SpokenSource::Ipa : SpokenSource::Rule),
+        spoken_rule_(spoken_rule(options)),
         output_(STDOUT_FILENO) {
     if (options.format == OutputFormat::Plain) return;
     table_ = std::make_unique<TableWriter<LikeRow>>(
@@ -218,7 +219,8 @@ class LikeOutput {
     const std::string shown_reference = message_for_output(reference.text, utf8);
     const std::optional<int> reference_spoken =
         table_ && counter_ ? std::optional<int>(ipa_syllable_count(word_ipa(*counter_, shown_reference, utf8)))
-                          : match.spoken_syllables;
+        : match.spoken_syllables ? match.spoken_syllables
+                                 : std::optional<int>(spoken_rule_.count(shown_reference));
     std::string rows;
     for (const MatchedPseudoword& pseudoword : match.pseudowords) {
       const std::string word = message_for_output(pseudoword.word(), utf8);
@@ -235,7 +237,7 @@ class LikeOutput {
       const std::string syllables = message_for_output(joined(pseudoword.syllables, "-"), utf8);
       const LikeRow row{{word, syllables, static_cast<int>(pseudoword.syllables.size()),
                          static_cast<std::uint32_t>(letter_count(pseudoword.word())), pseudoword.measures,
-                         spoken_syllables(spoken_source_, word, ipa), espeak_ ? std::string_view(ipa) : std::string_view()},
+                         spoken_syllables(spoken_source_, spoken_rule_, word, ipa), espeak_ ? std::string_view(ipa) : std::string_view()},
                         shown_reference,
                         &match.measures,
                         reference_spoken,
@@ -250,6 +252,7 @@ class LikeOutput {
   speech::Espeak* const counter_;
   const bool speak_;
   const SpokenSource spoken_source_;
+  const words::SpokenRule spoken_rule_;
   WordOutput output_;
   std::unique_ptr<TableWriter<LikeRow>> table_;
   std::vector<std::string> to_say_;

@@ -51,6 +51,7 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
   const TableWriter<WordRow> table(options.format == OutputFormat::Csv ? TableFormat::Csv : TableFormat::Tsv,
                                    measure_columns(options.ipa));
   const SpokenSource source = espeak ? SpokenSource::Ipa : SpokenSource::Rule;
+  const words::SpokenRule rule = spoken_rule(options);
   std::signal(SIGPIPE, SIG_IGN);
   WordOutput output(STDOUT_FILENO);
   std::string line;
@@ -75,7 +76,7 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
                       written.count,
                       static_cast<std::uint32_t>(words::letter_count(word.text)),
                       measures[k],
-                      spoken_syllables(source, lowered, ipa),
+                      spoken_syllables(source, rule, lowered, ipa),
                       options.ipa ? std::string_view(ipa) : std::string_view()};
     line.clear();
     table.row(row, line);

@@ -23,8 +23,9 @@ WrittenSyllables written_syllables(std::string_view utf8_word) {
   return written;
 }
 
-int spoken_syllables(SpokenSource source, std::string_view utf8_word, std::string_view ipa) {
-  return source == SpokenSource::Ipa ? words::ipa_syllable_count(ipa) : words::spoken_syllable_count(utf8_word);
+int spoken_syllables(SpokenSource source, const words::SpokenRule& rule, std::string_view utf8_word,
+                     std::string_view ipa) {
+  return source == SpokenSource::Ipa ? words::ipa_syllable_count(ipa) : rule.count(utf8_word);
 }
 
 std::vector<Column<WordRow>> word_columns() {

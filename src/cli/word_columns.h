@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/table_writer.h"
+#include "words/spoken_rule.h"
 #include "words/word_measures.h"
 
 namespace trombal::cli {
@@ -46,12 +47,13 @@ WrittenSyllables written_syllables(std::string_view utf8_word);
 
 // Where a run's column syllabes_orales comes from, decided once per run so
 // that a table never mixes the two: espeak-ng's IPA when the library is
-// installed (about 20 µs a word), the rule of words::spoken_syllable_count
+// installed (about 20 µs a word), the language's rule (words::SpokenRule)
 // when it is not.
 enum class SpokenSource { Rule, Ipa };
 
 // The spoken syllables of `utf8_word`, from `ipa` (UTF-8, as espeak-ng
-// writes it) when the source is Ipa.
-int spoken_syllables(SpokenSource source, std::string_view utf8_word, std::string_view ipa);
+// writes it) when the source is Ipa, by `rule` otherwise.
+int spoken_syllables(SpokenSource source, const words::SpokenRule& rule, std::string_view utf8_word,
+                     std::string_view ipa);
 
 }  // namespace trombal::cli

@@ -28,6 +28,8 @@ class VowelLetters {
   // Whether a final e (with an s or a d after it) is spelt but not said,
   // so that it begins no syllable of its own.
   bool silent_final_e() const { return silent_final_e_; }
+  // Whether a y before a vowel at a syllable's start is a consonant (yes).
+  bool y_onset_consonant() const { return y_onset_consonant_; }
 
  private:
   bool listed(const FrenchLetter& letter) const;

@@ -653,3 +653,38 @@ TEST_F(BatchMode, IpaOutsideUtf8IsInPlainCharacters) {
 
 }  // namespace
 }  // namespace trombal::e2e
+
+namespace trombal::e2e {
+namespace {
+
+// Without espeak-ng (its data hidden), syllabes_orales is counted by the
+// chosen language's rule, not French's: the same spellings part by
+// language (table: French 1, English 2; Hause: French 1, German 2).
+TEST_F(BatchMode, WithoutEspeakNgSpokenSyllablesFollowTheLanguage) {
+  write("liste.txt", "haus\ntable\n");
+  fs::create_directories(directory_.path() / "data" / "espeak-ng-data");
+  PipedOptions hidden;
+  hidden.extra_env = {"ESPEAK_DATA_PATH=" + (directory_.path() / "data").string()};
+  struct Case {
+    const char* language;
+    const char* word;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {"fr", "table", "1"},        {"en-us", "table", "2"},  {"en-us", "wanted", "2"}, {"en-us", "make", "1"},
+      {"fr", "Hause", "1"},        {"de", "Hause", "2"},     {"de", "Bäume", "2"},     {"es", "poesía", "4"},
+      {"es", "tierra", "2"},       {"nl", "huizen", "2"},
+  };
+  for (const Case& c : cases) {
+    const PipedResult result = run({"--language=" + std::string(c.language), "--word-list=liste.txt",
+                                    "--measure=" + std::string(c.word), "--format=csv"},
+                                   hidden);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> rows = lines_of(result.out);
+    ASSERT_EQ(rows.size(), 2u) << result.out;
+    EXPECT_EQ(spoken_cell(rows[1]), std::string(c.spoken) + "\r") << c.language << " " << c.word << ": " << rows[1];
+  }
+}
+
+}  // namespace
+}  // namespace trombal::e2e

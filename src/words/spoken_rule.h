@@ -1,0 +1,66 @@
+#pragma once
+// How many syllables a reader says of a written word of one language, by
+// rule, for when espeak-ng is not installed: French by its own rule
+// (spoken_syllables.h), every other language by its vowel groups, counted
+// with its vowel letters (the languages' table) and how its spelling writes
+// one vowel sound with several letters (the small table of
+// spoken_spellings.cpp).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "words/vowel_letters.h"
+
+namespace trombal::words {
+
+// How one language's spelling writes its vowel sounds, as far as counting
+// them needs.
+struct SpokenSpelling {
+  // The groups of vowel letters said as one sound (ie, äu, oe, ão), blanks
+  // between them.
+  std::string_view one_sound;
+  // Whether an unaccented i, u, y or ü beside another vowel is a glide said
+  // in one syllable with it: on either side (Spanish tie-rra, bue-no,
+  // rey), after it only (Portuguese pai, mau, but di-a), or never.
+  // An accented one is said apart (poe-sí-a).
+  enum class Glides { never, either_side, after_vowel };
+  Glides weak_vowels = Glides::never;
+  // The consonants after which an i before one of the vowels of
+  // i_glides_before is no syllable of its own (English na-tion, spe-cial;
+  // Italian ciao, gio-co).
+  std::string_view i_glides_after;
+  std::string_view i_glides_before;
+  // Whether every group of vowel letters is one syllable: the rule of a
+  // language without a row.
+  bool group_is_one_syllable = false;
+};
+
+// The row of `code` ("de"; "pt-br" finds "pt" when it has no row of its
+// own); nothing in it for a language without one, whose vowel groups are
+// then one syllable each.
+SpokenSpelling spoken_spelling_of(std::string_view code);
+
+class SpokenRule {
+ public:
+  // French's own rule: words::spoken_syllable_count.
+  SpokenRule() = default;
+  // The rule of the language `code`, whose vowel letters are `vowels`;
+  // French's own for "fr".
+  static SpokenRule of_language(std::string_view code, VowelLetters vowels);
+
+  // The syllables said of `word` (UTF-8, as written, capitals or not): at
+  // least 1 for a word with a vowel, 0 for one without; each part between
+  // hyphens or apostrophes counted apart.
+  int count(std::string_view word) const;
+
+ private:
+  int count_part(const std::vector<FrenchLetter>& part) const;
+
+  bool french_ = true;
+  VowelLetters vowels_;
+  SpokenSpelling spelling_;
+  std::vector<std::string> one_sound_;  // longest first
+};
+
+}  // namespace trombal::words
