@@ -24,7 +24,14 @@ struct LanguageCase {
   const char* patterns;
   const char* packages;
   const char* reference;
+  bool large_list = false;  // millions of words: minutes to measure against under the sanitizers
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -48,9 +55,20 @@ class LanguageRow : public ::testing::TestWithParam<LanguageCase> {
   }
 };
 
-TEST_P(LanguageRow, MatchesDrawsAndRefusesClean) {
+TEST_P(LanguageRow, DrawsRefusesCleanAndMatches) {
   const LanguageCase& c = GetParam();
   const std::string language = std::string("--language=") + c.code;
+  const PipedResult batch = run({"-n", "5", "--seed=1", language});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(lines_of(batch.out).size(), 5U) << batch.out;
+
+  const PipedResult clean = run({"-n", "1", "--clean", language});
+  EXPECT_EQ(clean.status, 1);
+  EXPECT_EQ(clean.out, "");
+  EXPECT_EQ(clean.err, std::string("trombal: pas de liste de mots grossiers pour la langue « ") + c.code +
+                           " » : --clean ne peut pas servir\n");
+
+  if (sanitized && c.large_list) GTEST_SKIP() << "--like on " << c.word_list << " is left to the plain build";
   const PipedResult like = run({std::string("--like=") + c.reference, "-n", "3", "--seed=1", language});
   ASSERT_EQ(like.status, 0) << like.err;
   EXPECT_EQ(like.err, "") << "a line of the list left out";
@@ -61,16 +79,6 @@ TEST_P(LanguageRow, MatchesDrawsAndRefusesClean) {
     EXPECT_GT(line.size(), std::string(c.reference).size() + 1) << line;
     EXPECT_NE(line.substr(std::string(c.reference).size() + 1), c.reference);
   }
-
-  const PipedResult batch = run({"-n", "5", "--seed=1", language});
-  ASSERT_EQ(batch.status, 0) << batch.err;
-  EXPECT_EQ(lines_of(batch.out).size(), 5U) << batch.out;
-
-  const PipedResult clean = run({"-n", "1", "--clean", language});
-  EXPECT_EQ(clean.status, 1);
-  EXPECT_EQ(clean.out, "");
-  EXPECT_EQ(clean.err, std::string("trombal: pas de liste de mots grossiers pour la langue « ") + c.code +
-                           " » : --clean ne peut pas servir\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"nb", "/usr/share/dict/bokmaal", "/usr/share/hyphen/hyph_nb_NO.dic", "wnorwegian hyphen-no",
                      "søster"},
         LanguageCase{"sv", "/usr/share/dict/swedish", "/usr/share/hyphen/hyph_sv_SE.dic", "wswedish hyphen-sv", "blåbär"},
-        LanguageCase{"pl", "/usr/share/dict/polish", "/usr/share/hyphen/hyph_pl_PL.dic", "wpolish hyphen-pl", "szkoła"}),
+        LanguageCase{"pl", "/usr/share/dict/polish", "/usr/share/hyphen/hyph_pl_PL.dic", "wpolish hyphen-pl", "szkoła",
+                     true}),
     [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace
