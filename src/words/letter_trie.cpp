@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <string>
 
 namespace trombal::words {
 
@@ -49,35 +50,34 @@ struct Spelling {
   }
 };
 
-// A word in the sort: its first two dozen letters packed in two keys, and
-// its length beside them, so that the build reads the spelling itself, far
-// away in memory, only for the rare longer words.
+// A word in the sort: its first two dozen letters packed in two keys, so
+// that the sort reads the spelling itself, far away in memory, only for
+// the rare runs of words alike in all of them.
 struct Entry {
   std::uint64_t key;
   std::uint64_t next_key;
-  std::uint32_t spelling;
-  std::uint32_t length;
-
-  int letter(std::size_t depth) const {
-    const std::uint64_t packed = depth < packed_letters ? key : next_key;
-    return static_cast<int>((packed >> (5 * (packed_letters - 1 - depth % packed_letters))) & 31) - 1;
-  }
+  std::uint32_t word;  // in the list
 };
 
-// The spellings in order: a radix sort on their packed keys, then the rare
-// runs of the same key ordered by their whole spelling.
-std::vector<Entry> sorted_entries(const std::vector<Spelling>& spellings) {
-  std::vector<Entry> entries(spellings.size());
-  for (std::uint32_t k = 0; k < spellings.size(); ++k)
-    entries[k] = {spellings[k].key(0), spellings[k].key(packed_letters), k, static_cast<std::uint32_t>(spellings[k].size())};
-  if (std::is_sorted(spellings.begin(), spellings.end())) return entries;  // a list read forwards
-  std::vector<Entry> other(entries.size());
-  for (int shift = 0; shift < 60; shift += 10) {
-    std::vector<std::uint32_t> counts(1025, 0);
-    for (const Entry& e : entries) ++counts[((e.key >> shift) & 1023) + 1];
-    for (std::size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
-    for (const Entry& e : entries) other[counts[(e.key >> shift) & 1023]++] = e;
-    entries.swap(other);
+// The held words of the list read backwards, in the order of their reversed
+// spellings: a radix sort on their packed keys, then the rare runs of the
+// same key ordered by their whole spelling.
+std::vector<std::uint32_t> backwards_order(const WordList& list, const std::vector<std::uint32_t>& held) {
+  const auto spelling = [&](std::uint32_t word) { return Spelling{list.word(word), true}; };
+  std::vector<Entry> entries(held.size());
+  for (std::size_t k = 0; k < held.size(); ++k) {
+    const Spelling read = spelling(held[k]);
+    entries[k] = {read.key(0), read.key(packed_letters), held[k]};
+  }
+  {
+    std::vector<Entry> other(entries.size());
+    for (int shift = 0; shift < 60; shift += 10) {
+      std::vector<std::uint32_t> counts(1025, 0);
+      for (const Entry& e : entries) ++counts[((e.key >> shift) & 1023) + 1];
+      for (std::size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+      for (const Entry& e : entries) other[counts[(e.key >> shift) & 1023]++] = e;
+      entries.swap(other);
+    }
   }
   for (std::size_t begin = 0; begin < entries.size();) {
     std::size_t end = begin + 1;
@@ -86,62 +86,66 @@ std::vector<Entry> sorted_entries(const std::vector<Spelling>& spellings) {
       std::sort(entries.begin() + static_cast<long>(begin), entries.begin() + static_cast<long>(end),
                 [&](const Entry& a, const Entry& b) {
                   if (a.next_key != b.next_key) return a.next_key < b.next_key;
-                  return spellings[a.spelling] < spellings[b.spelling];
+                  return spelling(a.word) < spelling(b.word);
                 });
     begin = end;
   }
-  return entries;
+  std::vector<std::uint32_t> order(entries.size());
+  for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].word;
+  return order;
+}
+
+// How many letters two spellings share at their start.
+std::size_t common_start(const Spelling& a, const Spelling& b) {
+  const std::size_t shorter = std::min(a.size(), b.size());
+  std::size_t k = 0;
+  while (k < shorter && a[k] == b[k]) ++k;
+  return k;
 }
 
 }  // namespace
 
 LetterTrie::LetterTrie(const WordList& list, bool reversed) {
-  std::vector<Spelling> spellings;
-  std::vector<std::uint32_t> indexes;
-  for (std::uint32_t k = 0; k < list.size(); ++k) {
-    const std::string_view word = list.word(k);
-    if (!holds(word)) continue;
-    spellings.push_back({word, reversed});
-    indexes.push_back(k);
-  }
-  const std::vector<Entry> entries = sorted_entries(spellings);
+  std::vector<std::uint32_t> order;
+  for (std::uint32_t k = 0; k < list.size(); ++k)
+    if (holds(list.word(k))) order.push_back(k);
+  // The list is sorted: read forwards, its words are in the trie's order.
+  if (reversed) order = backwards_order(list, order);
+  const auto spelling = [&](std::size_t k) { return Spelling{list.word(order[k]), reversed}; };
 
-  // Breadth first over runs of the sorted words: the words of a node are a
-  // run, its children the runs of each letter that follows, in order.
-  auto letter_at = [&](const Entry& entry, std::size_t depth) -> int {
-    if (depth >= entry.length) return -1;
-    if (depth < 2 * packed_letters) return entry.letter(depth);
-    return spellings[entry.spelling][depth] - 'a';
-  };
-  struct Run {
-    std::uint32_t node, begin, end, depth;
-  };
-  std::vector<Run> runs{{0, 0, static_cast<std::uint32_t>(entries.size()), 0}};
-  runs.reserve(spellings.size() * 2 + 1);
-  nodes_.reserve(spellings.size() * 2 + 1);
-  nodes_.emplace_back();
-  for (std::size_t r = 0; r < runs.size(); ++r) {
-    const Run run = runs[r];
-    std::uint32_t at = run.begin;
-    // Words that end here come first; a repeat of the list is one word,
-    // and the first index stands for it.
-    for (; at < run.end && letter_at(entries[at], run.depth) < 0; ++at) {
-      const auto index = static_cast<std::int32_t>(indexes[entries[at].spelling]);
-      Node& node = nodes_[run.node];
-      if (node.word == no_word || index < node.word) node.word = index;
+  // In the sorted words, word k adds one node at each depth from the
+  // letters it shares with the word before it (shared[k]) to its length.
+  // Breadth first, a depth's nodes come in the order of the words that add
+  // them, and the children of a node, side by side, in their letters' order.
+  std::vector<std::uint8_t> shared(order.size());
+  std::vector<std::size_t> at_depth(longest_word + 2, 0);  // nodes, by depth
+  at_depth[0] = 1;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const Spelling word = spelling(k);
+    shared[k] = static_cast<std::uint8_t>(k == 0 ? 0 : common_start(spelling(k - 1), word));
+    for (std::size_t depth = shared[k] + 1; depth <= word.size(); ++depth) ++at_depth[depth];
+  }
+  std::vector<std::uint32_t> next(longest_word + 2, 0);  // the next node of each depth
+  std::size_t total = 0;
+  for (std::size_t depth = 0; depth < at_depth.size(); ++depth) {
+    next[depth] = static_cast<std::uint32_t>(total);
+    total += at_depth[depth];
+  }
+  nodes_.resize(total);
+  std::array<std::uint32_t, longest_word + 1> path{};  // the nodes of the word at hand, by depth
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const Spelling word = spelling(k);
+    for (std::size_t depth = shared[k] + 1; depth <= word.size(); ++depth) {
+      const std::uint32_t at = next[depth]++;
+      Node& parent = nodes_[path[depth - 1]];
+      if (parent.child_count++ == 0) parent.first_child = at;
+      nodes_[at].letter = static_cast<std::uint8_t>(word[depth - 1] - 'a');
+      path[depth] = at;
     }
-    nodes_[run.node].first_child = static_cast<std::uint32_t>(nodes_.size());
-    while (at < run.end) {
-      const int letter = letter_at(entries[at], run.depth);
-      std::uint32_t end = at + 1;
-      while (end < run.end && letter_at(entries[end], run.depth) == letter) ++end;
-      Node child;
-      child.letter = static_cast<std::uint8_t>(letter);
-      runs.push_back({static_cast<std::uint32_t>(nodes_.size()), at, end, run.depth + 1});
-      nodes_.push_back(child);
-      ++nodes_[run.node].child_count;
-      at = end;
-    }
+    // A repeat of a word is one word, and the first index stands for it.
+    Node& end = nodes_[path[word.size()]];
+    const auto index = static_cast<std::int32_t>(order[k]);
+    if (end.word == no_word || index < end.word) end.word = index;
   }
 
   // Children come after their parent, so one backward pass sums the rests.

@@ -1,20 +1,47 @@
 #include "words/word_list.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "encoding/composed_accents.h"
 #include "encoding/utf8.h"
 #include "words/ascii_fold.h"
+#include "words/side_by_side.h"
 #include "words/text_lines.h"
 
 namespace trombal::words {
 
 namespace {
 
-// The words sorted, each once. A dictionary comes nearly sorted, and often
-// sorted once folded.
+// Texts of this many bytes and more are read in shares side by side, and
+// their words sorted so: a list of a few hundred kilobytes is read at once.
+constexpr std::size_t bytes_per_share = 256 * 1024;
+constexpr std::size_t views_per_share = 32 * 1024;
+
+// The views sorted and each kept once: a dictionary comes nearly sorted, and
+// often sorted once folded; otherwise shares sorted side by side, then
+// merged pairwise, each round's merges side by side too.
 void sort_once(std::vector<std::string_view>& words) {
-  if (!std::is_sorted(words.begin(), words.end())) std::sort(words.begin(), words.end());
+  if (!std::is_sorted(words.begin(), words.end())) {
+    const std::size_t shares = std::clamp<std::size_t>(words.size() / views_per_share, 1, worker_count());
+    std::vector<std::size_t> bounds(shares + 1);
+    for (std::size_t k = 0; k <= shares; ++k) bounds[k] = words.size() * k / shares;
+    const auto at = [](std::vector<std::string_view>& views, std::size_t k) {
+      return views.begin() + static_cast<std::ptrdiff_t>(k);
+    };
+    run_side_by_side(shares, [&](std::size_t k) { std::sort(at(words, bounds[k]), at(words, bounds[k + 1])); });
+    std::vector<std::string_view> merged(shares > 1 ? words.size() : 0);
+    for (std::size_t width = 1; width < shares; width *= 2) {
+      const std::size_t pairs = (shares + 2 * width - 1) / (2 * width);
+      run_side_by_side(pairs, [&](std::size_t pair) {
+        const std::size_t begin = bounds[2 * width * pair];
+        const std::size_t middle = bounds[std::min(shares, 2 * width * pair + width)];
+        const std::size_t end = bounds[std::min(shares, 2 * width * (pair + 1))];
+        std::merge(at(words, begin), at(words, middle), at(words, middle), at(words, end), at(merged, begin));
+      });
+      words.swap(merged);
+    }
+  }
   words.erase(std::unique(words.begin(), words.end()), words.end());
 }
 
@@ -56,41 +83,111 @@ std::vector<std::string_view> WordList::words() const {
   return words;
 }
 
+namespace {
+
+// Words one after the other in one buffer, not a string each: freeing a
+// vector of millions of strings would raise glibc's threshold for handing
+// large blocks back to the system, and the tries built next would then peak
+// higher.
+struct PackedWords {
+  std::string text;
+  std::vector<std::uint32_t> ends;
+
+  void add(std::string_view word) {
+    text += word;
+    ends.push_back(static_cast<std::uint32_t>(text.size()));
+  }
+  void add_views(std::vector<std::string_view>& views) const {
+    for (std::size_t k = 0, start = 0; k < ends.size(); start = ends[k++])
+      views.push_back(std::string_view(text).substr(start, ends[k] - start));
+  }
+};
+
+// What one share of a list's lines gives.
+struct ListShare {
+  PackedWords folded;
+  PackedWords spellings;
+  std::size_t not_utf8 = 0;
+};
+
+void read_share(std::string_view text, bool with_spellings, ListShare& share) {
+  share.folded.text.reserve(text.size());
+  if (with_spellings) share.spellings.text.reserve(text.size());
+  for (std::string_view line : lines_of(text)) {
+    std::optional<std::string> folded;
+    if (with_spellings && line.find_first_of("-'\xE2") == std::string_view::npos) {
+      // The spelling's fold is the line's: one lowering serves both.
+      std::string lowered = lowered_spelling(line);
+      folded = fold_lower_case(lowered);
+      if (folded) share.spellings.add(lowered);
+    } else {
+      folded = folded_line(line);
+      if (with_spellings) {
+        const std::string lowered = lowered_spelling(line);
+        if (fold_lower_case(lowered)) share.spellings.add(lowered);
+      }
+    }
+    if (folded)
+      share.folded.add(*folded);
+    else if (!is_utf8(line))
+      ++share.not_utf8;
+  }
+}
+
+// The text cut in about `count` pieces, each at the start of a line.
+std::vector<std::string_view> pieces_of(std::string_view text, std::size_t count) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t k = 1, begin = 0; begin < text.size(); ++k) {
+    std::size_t end = k < count ? text.find('\n', std::max(begin, text.size() * k / count)) : std::string_view::npos;
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    pieces.push_back(text.substr(begin, end - begin));
+    begin = end;
+  }
+  return pieces;
+}
+
+}  // namespace
+
 WordList WordList::of_text(std::string text, std::vector<std::string>* spellings) {
-  // The folded words one after the other in one buffer, not a string
-  // each: freeing a vector of strings twice the size of the text would
-  // raise glibc's threshold for handing large blocks back to the system,
-  // and the tries built next would then peak some 17 MB higher.
   if (std::string_view(text).starts_with(utf8_byte_order_mark)) text.erase(0, utf8_byte_order_mark.size());
   if (text.find('\xCC') != std::string::npos) text = composed_accents(text);
-  std::string folded;
-  std::vector<std::size_t> ends;
+  // A large list is read in shares side by side, each into buffers of its
+  // own; the words of all are then sorted together.
+  const std::vector<std::string_view> pieces =
+      pieces_of(text, std::clamp<std::size_t>(text.size() / bytes_per_share, 1, worker_count()));
+  std::vector<ListShare> shares(pieces.size());
+  run_side_by_side(pieces.size(), [&](std::size_t k) { read_share(pieces[k], spellings != nullptr, shares[k]); });
+  std::string().swap(text);
+
   std::size_t not_utf8 = 0;
-  folded.reserve(text.size());
-  for (std::string_view line : lines_of(text)) {
-    if (auto word = folded_line(line)) {
-      folded += *word;
-      ends.push_back(folded.size());
-    } else if (!is_utf8(line)) {
-      ++not_utf8;
-    }
-    if (spellings) {
-      std::string lowered = lowered_spelling(line);
-      if (fold_lower_case(lowered)) spellings->push_back(std::move(lowered));
-    }
+  std::size_t folded_count = 0;
+  std::size_t spelt_count = 0;
+  for (const ListShare& share : shares) {
+    not_utf8 += share.not_utf8;
+    folded_count += share.folded.ends.size();
+    spelt_count += share.spellings.ends.size();
   }
   // A word the list writes both with a capital and without (German's
   // "Morgen" and "morgen") is one spelling.
   if (spellings) {
-    std::sort(spellings->begin(), spellings->end());
-    spellings->erase(std::unique(spellings->begin(), spellings->end()), spellings->end());
+    std::vector<std::string_view> spelt(spellings->begin(), spellings->end());
+    spelt.reserve(spelt.size() + spelt_count);
+    for (ListShare& share : shares) {
+      share.spellings.add_views(spelt);
+      std::vector<std::uint32_t>().swap(share.spellings.ends);
+    }
+    sort_once(spelt);
+    std::vector<std::string> sorted(spelt.begin(), spelt.end());
+    spellings->swap(sorted);
+    for (ListShare& share : shares) std::string().swap(share.spellings.text);
   }
-  std::string().swap(text);
-  if (ends.empty()) throw EmptyWordList(not_utf8);
-  std::vector<std::string_view> words(ends.size());
-  for (std::size_t k = 0, start = 0; k < ends.size(); start = ends[k++])
-    words[k] = std::string_view(folded).substr(start, ends[k] - start);
-  std::vector<std::size_t>().swap(ends);
+  if (folded_count == 0) throw EmptyWordList(not_utf8);
+  std::vector<std::string_view> words;
+  words.reserve(folded_count);
+  for (ListShare& share : shares) {
+    share.folded.add_views(words);
+    std::vector<std::uint32_t>().swap(share.folded.ends);
+  }
   sort_once(words);
   WordList list(Sorted{}, words);
   list.lines_not_utf8_ = not_utf8;
