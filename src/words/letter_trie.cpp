@@ -50,6 +50,22 @@ struct Spelling {
   }
 };
 
+// How many letters two spellings share at their start.
+std::size_t common_start(const Spelling& a, const Spelling& b) {
+  const std::size_t shorter = std::min(a.size(), b.size());
+  std::size_t k = 0;
+  while (k < shorter && a[k] == b[k]) ++k;
+  return k;
+}
+
+// How many letters two different keys share at their start: a letter is 5
+// bits, the first of them under the 4 bits a key leaves empty. A word that
+// ends in a key differs there from one that goes on (a pad against a
+// letter), so the count never passes the shorter's end.
+std::size_t common_packed(std::uint64_t a, std::uint64_t b) {
+  return static_cast<std::size_t>((__builtin_clzll(a ^ b) - (64 - 5 * packed_letters)) / 5);
+}
+
 // A word in the sort: its first two dozen letters packed in two keys, so
 // that the sort reads the spelling itself, far away in memory, only for
 // the rare runs of words alike in all of them.
@@ -62,7 +78,8 @@ struct Entry {
 // The held words of the list read backwards, in the order of their reversed
 // spellings: a radix sort on their packed keys, then the rare runs of the
 // same key ordered by their whole spelling.
-std::vector<std::uint32_t> backwards_order(const WordList& list, const std::vector<std::uint32_t>& held) {
+std::vector<std::uint32_t> backwards_order(const WordList& list, const std::vector<std::uint32_t>& held,
+                                           std::vector<std::uint8_t>& shared) {
   const auto spelling = [&](std::uint32_t word) { return Spelling{list.word(word), true}; };
   std::vector<Entry> entries(held.size());
   for (std::size_t k = 0; k < held.size(); ++k) {
@@ -90,41 +107,49 @@ std::vector<std::uint32_t> backwards_order(const WordList& list, const std::vect
                 });
     begin = end;
   }
+  // The letters each shares with the one before, from the keys while they
+  // tell (two keys alike end in the same letters or in the same pads).
+  shared.resize(entries.size());
+  for (std::size_t k = 1; k < entries.size(); ++k) {
+    const Entry& before = entries[k - 1];
+    const Entry& entry = entries[k];
+    if (entry.key != before.key)
+      shared[k] = static_cast<std::uint8_t>(common_packed(entry.key, before.key));
+    else if (entry.next_key != before.next_key)
+      shared[k] = static_cast<std::uint8_t>(packed_letters + common_packed(entry.next_key, before.next_key));
+    else
+      shared[k] = static_cast<std::uint8_t>(common_start(spelling(before.word), spelling(entry.word)));
+  }
   std::vector<std::uint32_t> order(entries.size());
   for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].word;
   return order;
 }
 
-// How many letters two spellings share at their start.
-std::size_t common_start(const Spelling& a, const Spelling& b) {
-  const std::size_t shorter = std::min(a.size(), b.size());
-  std::size_t k = 0;
-  while (k < shorter && a[k] == b[k]) ++k;
-  return k;
-}
 
 }  // namespace
 
 LetterTrie::LetterTrie(const WordList& list, bool reversed) {
-  std::vector<std::uint32_t> order;
-  for (std::uint32_t k = 0; k < list.size(); ++k)
-    if (holds(list.word(k))) order.push_back(k);
-  // The list is sorted: read forwards, its words are in the trie's order.
-  if (reversed) order = backwards_order(list, order);
-  const auto spelling = [&](std::size_t k) { return Spelling{list.word(order[k]), reversed}; };
-
   // In the sorted words, word k adds one node at each depth from the
   // letters it shares with the word before it (shared[k]) to its length.
   // Breadth first, a depth's nodes come in the order of the words that add
   // them, and the children of a node, side by side, in their letters' order.
-  std::vector<std::uint8_t> shared(order.size());
+  std::vector<std::uint32_t> order;
+  for (std::uint32_t k = 0; k < list.size(); ++k)
+    if (holds(list.word(k))) order.push_back(k);
+  const auto spelling = [&](std::size_t k) { return Spelling{list.word(order[k]), reversed}; };
+  std::vector<std::uint8_t> shared;
+  if (reversed) {
+    order = backwards_order(list, order, shared);
+  } else {
+    // The list is sorted: read forwards, its words are in the trie's order.
+    shared.resize(order.size());
+    for (std::size_t k = 1; k < order.size(); ++k)
+      shared[k] = static_cast<std::uint8_t>(common_start(spelling(k - 1), spelling(k)));
+  }
   std::vector<std::size_t> at_depth(longest_word + 2, 0);  // nodes, by depth
   at_depth[0] = 1;
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const Spelling word = spelling(k);
-    shared[k] = static_cast<std::uint8_t>(k == 0 ? 0 : common_start(spelling(k - 1), word));
-    for (std::size_t depth = shared[k] + 1; depth <= word.size(); ++depth) ++at_depth[depth];
-  }
+  for (std::size_t k = 0; k < order.size(); ++k)
+    for (std::size_t depth = shared[k] + 1; depth <= list.word(order[k]).size(); ++depth) ++at_depth[depth];
   std::vector<std::uint32_t> next(longest_word + 2, 0);  // the next node of each depth
   std::size_t total = 0;
   for (std::size_t depth = 0; depth < at_depth.size(); ++depth) {
@@ -133,7 +158,9 @@ LetterTrie::LetterTrie(const WordList& list, bool reversed) {
   }
   nodes_.resize(total);
   std::array<std::uint32_t, longest_word + 1> path{};  // the nodes of the word at hand, by depth
+  constexpr std::size_t ahead = 16;  // words whose letters are fetched while one is added
   for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k + ahead < order.size()) __builtin_prefetch(list.word(order[k + ahead]).data());
     const Spelling word = spelling(k);
     for (std::size_t depth = shared[k] + 1; depth <= word.size(); ++depth) {
       const std::uint32_t at = next[depth]++;
