@@ -5,6 +5,8 @@
 #include <numeric>
 #include <string>
 
+#include "words/side_by_side.h"
+
 namespace trombal::words {
 
 namespace {
@@ -68,88 +70,136 @@ std::size_t common_packed(std::uint64_t a, std::uint64_t b) {
 
 // A word in the sort: its first two dozen letters packed in two keys, so
 // that the sort reads the spelling itself, far away in memory, only for
-// the rare runs of words alike in all of them.
+// the rare words alike in all of them.
 struct Entry {
   std::uint64_t key;
   std::uint64_t next_key;
   std::uint32_t word;  // in the list
+  std::uint32_t length;
+
+  bool operator<(const Entry& other) const {
+    return key != other.key ? key < other.key : next_key < other.next_key;
+  }
+  // Letter `depth` (below 2 * packed_letters) as 0-25.
+  char letter(std::size_t depth) const {
+    const std::uint64_t packed = depth < packed_letters ? key : next_key;
+    return static_cast<char>(((packed >> (5 * (packed_letters - 1 - depth % packed_letters))) & 31) - 1);
+  }
 };
 
-// The held words of the list read backwards, in the order of their reversed
-// spellings: a radix sort on their packed keys, then the rare runs of the
-// same key ordered by their whole spelling.
-std::vector<std::uint32_t> backwards_order(const WordList& list, const std::vector<std::uint32_t>& held,
-                                           std::vector<std::uint8_t>& shared) {
-  const auto spelling = [&](std::uint32_t word) { return Spelling{list.word(word), true}; };
-  std::vector<Entry> entries(held.size());
+// The held words in the trie's order, and what the build reads of each, one
+// after the other: the letters it shares with the word before, its length,
+// and the letters after those, the ones it adds to the trie.
+struct SortedWords {
+  std::vector<std::uint32_t> order;  // the words, by index in the list
+  std::vector<std::uint8_t> shared;
+  std::vector<std::uint8_t> length;
+  std::string added;  // letters 0-25, word after word
+
+  void resize(std::size_t words) {
+    order.resize(words);
+    shared.resize(words);
+    length.resize(words);
+  }
+};
+
+// Read forwards, the held words are in the list's order, which is sorted.
+SortedWords forwards_words(const WordList& list, std::vector<std::uint32_t> held) {
+  SortedWords sorted;
+  sorted.resize(held.size());
+  std::size_t added = 0;
   for (std::size_t k = 0; k < held.size(); ++k) {
-    const Spelling read = spelling(held[k]);
-    entries[k] = {read.key(0), read.key(packed_letters), held[k]};
+    const std::string_view word = list.word(held[k]);
+    const std::size_t shared = k == 0 ? 0 : common_start({list.word(held[k - 1]), false}, {word, false});
+    sorted.shared[k] = static_cast<std::uint8_t>(shared);
+    sorted.length[k] = static_cast<std::uint8_t>(word.size());
+    added += word.size() - shared;
   }
+  sorted.added.reserve(added);
+  for (std::size_t k = 0; k < held.size(); ++k) {
+    const std::string_view word = list.word(held[k]);
+    for (std::size_t i = sorted.shared[k]; i < word.size(); ++i) sorted.added += static_cast<char>(word[i] - 'a');
+  }
+  sorted.order = std::move(held);
+  return sorted;
+}
+
+// The held words read backwards, in the order of their reversed spellings:
+// spread by their first two letters, then each share sorted by its keys
+// side by side, the rare words alike in both keys by their whole spelling.
+SortedWords backwards_words(const WordList& list, const std::vector<std::uint32_t>& held) {
+  const auto spelling = [&](std::uint32_t word) { return Spelling{list.word(word), true}; };
+  constexpr int first_two_shift = 5 * (packed_letters - 2);
+  constexpr std::size_t groups = 1024;
+  std::vector<Entry> entries(held.size());
   {
-    std::vector<Entry> other(entries.size());
-    for (int shift = 0; shift < 60; shift += 10) {
-      std::vector<std::uint32_t> counts(1025, 0);
-      for (const Entry& e : entries) ++counts[((e.key >> shift) & 1023) + 1];
-      for (std::size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
-      for (const Entry& e : entries) other[counts[(e.key >> shift) & 1023]++] = e;
-      entries.swap(other);
+    std::vector<Entry> unsorted(held.size());
+    std::vector<std::size_t> starts(groups + 1, 0);
+    for (std::size_t k = 0; k < held.size(); ++k) {
+      const Spelling read = spelling(held[k]);
+      unsorted[k] = {read.key(0), read.key(packed_letters), held[k], static_cast<std::uint32_t>(read.size())};
+      ++starts[(unsorted[k].key >> first_two_shift) + 1];
     }
-  }
-  for (std::size_t begin = 0; begin < entries.size();) {
-    std::size_t end = begin + 1;
-    while (end < entries.size() && entries[end].key == entries[begin].key) ++end;
-    if (end - begin > 1)
-      std::sort(entries.begin() + static_cast<long>(begin), entries.begin() + static_cast<long>(end),
-                [&](const Entry& a, const Entry& b) {
-                  if (a.next_key != b.next_key) return a.next_key < b.next_key;
-                  return spelling(a.word) < spelling(b.word);
-                });
-    begin = end;
+    for (std::size_t g = 1; g <= groups; ++g) starts[g] += starts[g - 1];
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (const Entry& entry : unsorted) entries[next[entry.key >> first_two_shift]++] = entry;
+    run_side_by_side(groups, [&](std::size_t g) {
+      const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(starts[g]);
+      const auto end = entries.begin() + static_cast<std::ptrdiff_t>(starts[g + 1]);
+      std::sort(begin, end, [&](const Entry& a, const Entry& b) {
+        if (a < b) return true;
+        if (b < a) return false;
+        return spelling(a.word) < spelling(b.word);
+      });
+    });
   }
   // The letters each shares with the one before, from the keys while they
   // tell (two keys alike end in the same letters or in the same pads).
-  shared.resize(entries.size());
-  for (std::size_t k = 1; k < entries.size(); ++k) {
-    const Entry& before = entries[k - 1];
+  SortedWords sorted;
+  sorted.resize(entries.size());
+  std::size_t added = 0;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
     const Entry& entry = entries[k];
-    if (entry.key != before.key)
-      shared[k] = static_cast<std::uint8_t>(common_packed(entry.key, before.key));
-    else if (entry.next_key != before.next_key)
-      shared[k] = static_cast<std::uint8_t>(packed_letters + common_packed(entry.next_key, before.next_key));
-    else
-      shared[k] = static_cast<std::uint8_t>(common_start(spelling(before.word), spelling(entry.word)));
+    std::size_t shared = 0;
+    if (k > 0) {
+      const Entry& before = entries[k - 1];
+      if (entry.key != before.key)
+        shared = common_packed(entry.key, before.key);
+      else if (entry.next_key != before.next_key)
+        shared = packed_letters + common_packed(entry.next_key, before.next_key);
+      else
+        shared = common_start(spelling(before.word), spelling(entry.word));
+    }
+    sorted.order[k] = entry.word;
+    sorted.shared[k] = static_cast<std::uint8_t>(shared);
+    sorted.length[k] = static_cast<std::uint8_t>(entry.length);
+    added += entry.length - shared;
   }
-  std::vector<std::uint32_t> order(entries.size());
-  for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].word;
-  return order;
+  sorted.added.reserve(added);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const Entry& entry = entries[k];
+    for (std::size_t i = sorted.shared[k]; i < entry.length; ++i)
+      sorted.added += i < 2 * packed_letters ? entry.letter(i) : static_cast<char>(spelling(entry.word)[i] - 'a');
+  }
+  return sorted;
 }
-
 
 }  // namespace
 
 LetterTrie::LetterTrie(const WordList& list, bool reversed) {
-  // In the sorted words, word k adds one node at each depth from the
-  // letters it shares with the word before it (shared[k]) to its length.
-  // Breadth first, a depth's nodes come in the order of the words that add
-  // them, and the children of a node, side by side, in their letters' order.
-  std::vector<std::uint32_t> order;
+  std::vector<std::uint32_t> held;
   for (std::uint32_t k = 0; k < list.size(); ++k)
-    if (holds(list.word(k))) order.push_back(k);
-  const auto spelling = [&](std::size_t k) { return Spelling{list.word(order[k]), reversed}; };
-  std::vector<std::uint8_t> shared;
-  if (reversed) {
-    order = backwards_order(list, order, shared);
-  } else {
-    // The list is sorted: read forwards, its words are in the trie's order.
-    shared.resize(order.size());
-    for (std::size_t k = 1; k < order.size(); ++k)
-      shared[k] = static_cast<std::uint8_t>(common_start(spelling(k - 1), spelling(k)));
-  }
+    if (holds(list.word(k))) held.push_back(k);
+  const SortedWords sorted = reversed ? backwards_words(list, held) : forwards_words(list, std::move(held));
+
+  // In the sorted words, word k adds one node at each depth from the
+  // letters it shares with the word before it to its length. Breadth
+  // first, a depth's nodes come in the order of the words that add them,
+  // and the children of a node, side by side, in their letters' order.
   std::vector<std::size_t> at_depth(longest_word + 2, 0);  // nodes, by depth
   at_depth[0] = 1;
-  for (std::size_t k = 0; k < order.size(); ++k)
-    for (std::size_t depth = shared[k] + 1; depth <= list.word(order[k]).size(); ++depth) ++at_depth[depth];
+  for (std::size_t k = 0; k < sorted.order.size(); ++k)
+    for (std::size_t depth = sorted.shared[k] + 1; depth <= sorted.length[k]; ++depth) ++at_depth[depth];
   std::vector<std::uint32_t> next(longest_word + 2, 0);  // the next node of each depth
   std::size_t total = 0;
   for (std::size_t depth = 0; depth < at_depth.size(); ++depth) {
@@ -158,20 +208,19 @@ LetterTrie::LetterTrie(const WordList& list, bool reversed) {
   }
   nodes_.resize(total);
   std::array<std::uint32_t, longest_word + 1> path{};  // the nodes of the word at hand, by depth
-  constexpr std::size_t ahead = 16;  // words whose letters are fetched while one is added
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    if (k + ahead < order.size()) __builtin_prefetch(list.word(order[k + ahead]).data());
-    const Spelling word = spelling(k);
-    for (std::size_t depth = shared[k] + 1; depth <= word.size(); ++depth) {
+  std::size_t letter = 0;                                // in sorted.added
+  for (std::size_t k = 0; k < sorted.order.size(); ++k) {
+    const std::size_t length = sorted.length[k];
+    for (std::size_t depth = sorted.shared[k] + 1; depth <= length; ++depth) {
       const std::uint32_t at = next[depth]++;
       Node& parent = nodes_[path[depth - 1]];
       if (parent.child_count++ == 0) parent.first_child = at;
-      nodes_[at].letter = static_cast<std::uint8_t>(word[depth - 1] - 'a');
+      nodes_[at].letter = static_cast<std::uint8_t>(sorted.added[letter++]);
       path[depth] = at;
     }
     // A repeat of a word is one word, and the first index stands for it.
-    Node& end = nodes_[path[word.size()]];
-    const auto index = static_cast<std::int32_t>(order[k]);
+    Node& end = nodes_[path[length]];
+    const auto index = static_cast<std::int32_t>(sorted.order[k]);
     if (end.word == no_word || index < end.word) end.word = index;
   }
 
