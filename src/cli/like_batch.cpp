@@ -140,8 +140,14 @@ MatchingLists read_matching_lists(const Options& options, bool utf8) {
   WordList list = cli::read_word_list(options, warn_of_list, &spellings);
   if (lists.patterns) check_patterns_cut(options, *lists.patterns, spellings);
   if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words(options, warn_of_list));
-  lists.inventory = std::make_unique<SegmentInventory>(spellings, *lists.syllabifier);
+  // The inventory is cut while the neighbour search and the model are built.
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
+  run_side_by_side(2, [&](std::size_t k) {
+    if (k == 0)
+      lists.inventory = std::make_unique<SegmentInventory>(spellings, *lists.syllabifier);
+    else
+      lists.measurer->prepare();
+  });
   return lists;
 }
 

@@ -19,7 +19,13 @@ int letter_symbol(char letter) {
   return letter - 'a' + 1;
 }
 
-LetterModel::LetterModel(const std::vector<std::string_view>& words) {
+LetterModel::LetterModel(const std::vector<std::string_view>& words)
+    : LetterModel(words.size(), [&](std::size_t k) { return words[k]; }) {}
+
+LetterModel::LetterModel(const WordList& list)
+    : LetterModel(list.size(), [&](std::size_t k) { return list.word(k); }) {}
+
+LetterModel::LetterModel(std::size_t count, const std::function<std::string_view(std::size_t)>& word_at) {
   for (int n = 1; n <= order; ++n) {
     levels_[static_cast<std::size_t>(n)].counts.assign(std::size_t{1} << (symbol_bits * n), 0);
     levels_[static_cast<std::size_t>(n)].totals.assign(std::size_t{1} << (symbol_bits * (n - 1)), 0);
@@ -27,7 +33,8 @@ LetterModel::LetterModel(const std::vector<std::string_view>& words) {
   }
   const std::uint32_t gram_mask = (std::uint32_t{1} << (symbol_bits * order)) - 1;
   Level& top = levels_[order];
-  for (std::string_view word : words) {
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::string_view word = word_at(k);
     std::uint32_t key = start_symbol;  // the pads are zero bits
     auto add = [&](int symbol) {
       key = ((key << symbol_bits) | static_cast<std::uint32_t>(symbol)) & gram_mask;

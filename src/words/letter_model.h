@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
+
+#include "words/word_list.h"
 
 namespace trombal::words {
 
@@ -21,6 +24,8 @@ class LetterModel {
   // Trains on words of the letters a-z; throws std::invalid_argument for a
   // word with another byte.
   explicit LetterModel(const std::vector<std::string_view>& words);
+  // The same on the words of a list, read where the list holds them.
+  explicit LetterModel(const WordList& list);
 
   // The probability of symbol (1-26 a letter, 27 the end) after the symbols
   // of history (as many as order - 1, the nearest last; 0 pads the start).
@@ -43,6 +48,8 @@ class LetterModel {
     std::vector<std::uint32_t> totals;  // by context key: the sum of counts
     std::vector<std::uint32_t> kinds;   // by context key: the symbols seen after it
   };
+
+  LetterModel(std::size_t count, const std::function<std::string_view(std::size_t)>& word_at);
 
   double level_probability(int n, std::uint32_t context, int symbol) const;
 

@@ -45,6 +45,9 @@ class NeighbourSearch {
   // to look words up does not pay for them.
   explicit NeighbourSearch(const WordList& list);
 
+  // Builds the tries now, instead of at the first search.
+  void build() const { tries(); }
+
   // How many words of the list lie at distance exactly 1.
   int count_at_distance_one(std::string_view folded) const;
 

@@ -10,11 +10,10 @@ namespace {
 
 constexpr char kind_letters[] = {'o', 'n', 'c'};
 
-// The words are cut in shares of about this many, and in this many shares
+// The words are cut in shares of about this many, one for each processor
 // at most: fewer would leave processors idle, more would only lengthen the
 // merge.
 constexpr std::size_t words_per_share = 20000;
-constexpr std::size_t most_shares = 8;
 
 // What is found in one share of the words, under numbers of its own
 // (0 and 1 the word's ends, as in the inventory).
@@ -72,7 +71,7 @@ std::optional<std::uint32_t> place_key(SegmentPlace place) {
 SegmentInventory::SegmentInventory(std::span<const std::string> words, const Syllabifier& syllabifier) {
   // Cutting is most of the time spent: the words are cut in shares side by
   // side, each share's findings under numbers of its own, merged below.
-  const std::size_t shares = std::clamp<std::size_t>(words.size() / words_per_share, 1, most_shares);
+  const std::size_t shares = std::clamp<std::size_t>(words.size() / words_per_share, 1, worker_count());
   std::vector<Findings> findings(shares);
   const std::size_t share = (words.size() + shares - 1) / shares;
   run_side_by_side(shares, [&](std::size_t t) {

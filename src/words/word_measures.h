@@ -37,6 +37,10 @@ class WordMeasurer {
   const NeighbourSearch& search() const { return search_; }
   const LetterModel& model() const;
 
+  // Builds the tries and the model now, side by side, instead of at their
+  // first use.
+  void prepare() const;
+
   // The measures of a folded word (letters a-z, at least one).
   WordMeasures measure(std::string_view folded) const;
 
