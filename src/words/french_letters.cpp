@@ -1,6 +1,7 @@
 #include "words/french_letters.h"
 
 #include <optional>
+#include <string_view>
 
 #include "encoding/utf8.h"
 #include "words/ascii_fold.h"
@@ -31,6 +32,17 @@ std::vector<FrenchLetter> french_letters(std::string_view text) {
     FrenchLetter letter;
     letter.begin = at;
     letter.size = size;
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const char ascii = static_cast<char>(byte | 0x20);
+    if (size == 1 && byte < 0x80 && ascii >= 'a' && ascii <= 'z') {
+      // Most letters: A-Z or a-z, as the folds below would read them.
+      letter.lower = std::string(1, ascii);
+      letter.folded = letter.lower;
+      letter.vowel = std::string_view("aeiouy").find(ascii) != std::string_view::npos;
+      letters.push_back(std::move(letter));
+      ++at;
+      continue;
+    }
     const std::string lower = lowered_spelling(text.substr(at, size));
     if (std::optional<std::string> folded = fold_lower_case(lower)) {
       letter.folded = std::move(*folded);

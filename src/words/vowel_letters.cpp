@@ -22,6 +22,7 @@ VowelLetters VowelLetters::parse(std::string_view field) {
         vowels.letters_.emplace_back(item.substr(at, size));
         at += size;
       }
+      vowels.ascii_ = ascii_of(vowels.letters_);
       first = false;
     } else if (item == "y-onset") {
       vowels.y_onset_consonant_ = true;
@@ -36,11 +37,22 @@ VowelLetters VowelLetters::parse(std::string_view field) {
   return vowels;
 }
 
+std::array<bool, 128> VowelLetters::ascii_of(const std::vector<std::string>& letters) {
+  std::array<bool, 128> ascii{};
+  for (const std::string& letter : letters)
+    if (letter.size() == 1 && static_cast<unsigned char>(letter[0]) < ascii.size())
+      ascii[static_cast<unsigned char>(letter[0])] = true;
+  return ascii;
+}
+
+bool VowelLetters::has(std::string_view text) const {
+  if (text.size() == 1 && static_cast<unsigned char>(text[0]) < ascii_.size())
+    return ascii_[static_cast<unsigned char>(text[0])];
+  return std::find(letters_.begin(), letters_.end(), text) != letters_.end();
+}
+
 bool VowelLetters::listed(const FrenchLetter& letter) const {
   if (!letter.letter()) return false;
-  const auto has = [this](std::string_view text) {
-    return std::find(letters_.begin(), letters_.end(), text) != letters_.end();
-  };
   return has(letter.lower) || has(std::string_view(letter.folded).substr(0, 1));
 }
 

@@ -4,6 +4,7 @@
 // vowels, and where the patterns leave a syllable with two vowel groups,
 // where it is cut between them.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,13 @@ class VowelLetters {
 
  private:
   bool listed(const FrenchLetter& letter) const;
+  // Whether letters_ holds text.
+  bool has(std::string_view text) const;
+  // Which of the ASCII bytes letters_ holds: most letters are one of them.
+  static std::array<bool, 128> ascii_of(const std::vector<std::string>& letters);
 
   std::vector<std::string> letters_{"a", "e", "i", "o", "u", "y"};
+  std::array<bool, 128> ascii_ = ascii_of(letters_);
   std::vector<std::string> groups_;  // "ij": its second letter a vowel after its first
   bool y_onset_consonant_ = false;   // y before a vowel, nothing but consonants before it
   bool silent_final_e_ = false;
