@@ -18,29 +18,43 @@ namespace {
 constexpr std::size_t bytes_per_share = 256 * 1024;
 constexpr std::size_t views_per_share = 32 * 1024;
 
+// The bucket of a view by its first two bytes, in their order: a shorter
+// view comes before the longer ones it begins.
+std::size_t first_two(std::string_view view) {
+  const auto byte = [&](std::size_t k) {
+    return k < view.size() ? std::size_t{static_cast<unsigned char>(view[k])} + 1 : 0;
+  };
+  return byte(0) * 257 + byte(1);
+}
+
 // The views sorted and each kept once: a dictionary comes nearly sorted, and
-// often sorted once folded; otherwise shares sorted side by side, then
-// merged pairwise, each round's merges side by side too.
+// often sorted once folded; otherwise spread in buckets by their first two
+// bytes, the buckets then sorted side by side, in shares of about the same
+// number of views.
 void sort_once(std::vector<std::string_view>& words) {
-  if (!std::is_sorted(words.begin(), words.end())) {
-    const std::size_t shares = std::clamp<std::size_t>(words.size() / views_per_share, 1, worker_count());
-    std::vector<std::size_t> bounds(shares + 1);
-    for (std::size_t k = 0; k <= shares; ++k) bounds[k] = words.size() * k / shares;
-    const auto at = [](std::vector<std::string_view>& views, std::size_t k) {
-      return views.begin() + static_cast<std::ptrdiff_t>(k);
-    };
-    run_side_by_side(shares, [&](std::size_t k) { std::sort(at(words, bounds[k]), at(words, bounds[k + 1])); });
-    std::vector<std::string_view> merged(shares > 1 ? words.size() : 0);
-    for (std::size_t width = 1; width < shares; width *= 2) {
-      const std::size_t pairs = (shares + 2 * width - 1) / (2 * width);
-      run_side_by_side(pairs, [&](std::size_t pair) {
-        const std::size_t begin = bounds[2 * width * pair];
-        const std::size_t middle = bounds[std::min(shares, 2 * width * pair + width)];
-        const std::size_t end = bounds[std::min(shares, 2 * width * (pair + 1))];
-        std::merge(at(words, begin), at(words, middle), at(words, middle), at(words, end), at(merged, begin));
-      });
-      words.swap(merged);
+  if (words.size() < views_per_share) {
+    if (!std::is_sorted(words.begin(), words.end())) std::sort(words.begin(), words.end());
+  } else if (!std::is_sorted(words.begin(), words.end())) {
+    constexpr std::size_t buckets = 257 * 257;
+    std::vector<std::size_t> starts(buckets + 1, 0);
+    for (std::string_view word : words) ++starts[first_two(word) + 1];
+    for (std::size_t b = 1; b <= buckets; ++b) starts[b] += starts[b - 1];
+    {
+      std::vector<std::string_view> spread(words.size());
+      std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+      for (std::string_view word : words) spread[next[first_two(word)]++] = word;
+      words.swap(spread);
     }
+    // Shares of whole buckets, each of at least views_per_share views but
+    // for the last.
+    std::vector<std::size_t> bounds{0};
+    for (std::size_t b = 1; b <= buckets; ++b)
+      if (starts[b] - starts[bounds.back()] >= views_per_share || b == buckets) bounds.push_back(b);
+    run_side_by_side(bounds.size() - 1, [&](std::size_t share) {
+      for (std::size_t b = bounds[share]; b < bounds[share + 1]; ++b)
+        std::sort(words.begin() + static_cast<std::ptrdiff_t>(starts[b]),
+                  words.begin() + static_cast<std::ptrdiff_t>(starts[b + 1]));
+    });
   }
   words.erase(std::unique(words.begin(), words.end()), words.end());
 }
@@ -146,6 +160,22 @@ std::vector<std::string_view> pieces_of(std::string_view text, std::size_t count
   return pieces;
 }
 
+// The spellings of the shares, sorted, each once, after those already in
+// `spellings`: a word the list writes both with a capital and without
+// (German's "Morgen" and "morgen") is one spelling.
+void sorted_spellings(std::vector<ListShare>& shares, std::size_t count, std::vector<std::string>& spellings) {
+  std::vector<std::string_view> spelt(spellings.begin(), spellings.end());
+  spelt.reserve(spelt.size() + count);
+  for (ListShare& share : shares) {
+    share.spellings.add_views(spelt);
+    std::vector<std::uint32_t>().swap(share.spellings.ends);
+  }
+  sort_once(spelt);
+  std::vector<std::string> sorted(spelt.begin(), spelt.end());
+  spellings.swap(sorted);
+  for (ListShare& share : shares) std::string().swap(share.spellings.text);
+}
+
 }  // namespace
 
 WordList WordList::of_text(std::string text, std::vector<std::string>* spellings) {
@@ -167,31 +197,25 @@ WordList WordList::of_text(std::string text, std::vector<std::string>* spellings
     folded_count += share.folded.ends.size();
     spelt_count += share.spellings.ends.size();
   }
-  // A word the list writes both with a capital and without (German's
-  // "Morgen" and "morgen") is one spelling.
-  if (spellings) {
-    std::vector<std::string_view> spelt(spellings->begin(), spellings->end());
-    spelt.reserve(spelt.size() + spelt_count);
-    for (ListShare& share : shares) {
-      share.spellings.add_views(spelt);
-      std::vector<std::uint32_t>().swap(share.spellings.ends);
-    }
-    sort_once(spelt);
-    std::vector<std::string> sorted(spelt.begin(), spelt.end());
-    spellings->swap(sorted);
-    for (ListShare& share : shares) std::string().swap(share.spellings.text);
-  }
   if (folded_count == 0) throw EmptyWordList(not_utf8);
-  std::vector<std::string_view> words;
-  words.reserve(folded_count);
-  for (ListShare& share : shares) {
-    share.folded.add_views(words);
-    std::vector<std::uint32_t>().swap(share.folded.ends);
-  }
-  sort_once(words);
-  WordList list(Sorted{}, words);
-  list.lines_not_utf8_ = not_utf8;
-  return list;
+  // The spellings are sorted beside the folded words, which then fill the set.
+  std::optional<WordList> list;
+  run_side_by_side(2, [&](std::size_t job) {
+    if (job == 1) {
+      if (spellings) sorted_spellings(shares, spelt_count, *spellings);
+      return;
+    }
+    std::vector<std::string_view> words;
+    words.reserve(folded_count);
+    for (ListShare& share : shares) {
+      share.folded.add_views(words);
+      std::vector<std::uint32_t>().swap(share.folded.ends);
+    }
+    sort_once(words);
+    list.emplace(WordList(Sorted{}, words));
+  });
+  list->lines_not_utf8_ = not_utf8;
+  return std::move(*list);
 }
 
 }  // namespace trombal::words

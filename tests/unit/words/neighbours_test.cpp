@@ -114,6 +114,41 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnRandomWords) {
   }
 }
 
+// Long words that differ only around their 12th and 24th letters from
+// either end, where the tries' sort keys of 12 letters end: the letters
+// each word shares with the one before it in each reading are counted
+// there from the keys or from the spellings, and a wrong count would
+// graft a word onto the wrong branch.
+TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnLongWordsAlikeAtEitherEnd) {
+  pcg32 random(77);
+  const auto pick = [&](const char* letters) {
+    return letters[std::uniform_int_distribution<std::size_t>(0, std::char_traits<char>::length(letters) - 1)(random)];
+  };
+  std::string core(40, 'a');
+  for (char& c : core) c = pick("abcdelnorst");
+  std::vector<std::string> words;
+  for (int k = 0; k < 600; ++k) {
+    std::string word = core.substr(0, std::uniform_int_distribution<std::size_t>(20, 40)(random));
+    for (const std::size_t place : {10u, 11u, 12u, 13u, 22u, 23u, 24u, 25u})
+      if (place < word.size() && random() % 3 == 0) {
+        word[place] = pick("ab");
+        word[word.size() - 1 - place] = pick("ab");
+      }
+    words.push_back(word);
+  }
+  const WordList list(words);
+  const NeighbourSearch search(list);
+  for (int k = 0; k < 120; ++k) {
+    std::string query = words[static_cast<std::size_t>(k) * 5];
+    if (k % 3 == 1) query[static_cast<std::size_t>(k) % query.size()] = 'z';
+    if (k % 3 == 2) query.erase(static_cast<std::size_t>(k) % query.size(), 1);
+    const Neighbourhood expected = reference(list, query);
+    const Neighbourhood found = search.neighbourhood(query);
+    ASSERT_EQ(found.at_distance_one, expected.at_distance_one) << query;
+    ASSERT_DOUBLE_EQ(found.old20, expected.old20) << query;
+  }
+}
+
 // The bounded search is told, between rings, an OLD20 that the word's can
 // no longer go below, and stops when the caller finds it too far: every
 // bound it tells is at most the true OLD20, it stops only where the true

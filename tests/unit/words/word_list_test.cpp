@@ -1,9 +1,15 @@
 #include "words/word_list.h"
 
 #include <gtest/gtest.h>
+#include <pcg_random.hpp>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "encoding/utf8.h"
+#include "words/ascii_fold.h"
 
 namespace trombal::words {
 namespace {
@@ -64,6 +70,45 @@ TEST(WordList, ReadsUtf8WithAMarkOrAccentsApartAndCountsLinesThatAreNot) {
   } catch (const EmptyWordList& empty) {
     EXPECT_EQ(empty.lines_not_utf8, 2u);
   }
+}
+
+// A list of some megabytes is read in shares side by side, and its words
+// and spellings sorted in buckets: the same words, spellings and count of
+// lines left out as line by line, wherever a share or a bucket ends.
+TEST(WordList, ReadsALargeListAsItReadsItLineByLine) {
+  pcg32 random(9);
+  const std::vector<std::string> pieces{"a", "b", "z", "é", "ł", "Ż", "ß", "Ab", "-", "'", "\xE9", "q", "xy"};
+  std::string text;
+  std::vector<std::string> folded;
+  std::vector<std::string> spellings;
+  std::size_t not_utf8 = 0;
+  for (int k = 0; k < 150000; ++k) {
+    std::string line;
+    const int length = std::uniform_int_distribution<int>(1, 7)(random);
+    for (int i = 0; i < length; ++i) line += pieces[random() % pieces.size()];
+    text += line + (k % 7 == 0 ? "\r\n" : "\n");
+    std::string joined;
+    for (char c : line)
+      if (c != '-' && c != '\'') joined += c;
+    if (const auto word = fold_any_case(joined)) folded.push_back(*word);
+    else if (!is_utf8(line)) ++not_utf8;
+    const std::string lowered = lowered_spelling(line);
+    if (fold_lower_case(lowered)) spellings.push_back(lowered);
+  }
+  ASSERT_GT(text.size(), std::size_t{1} << 20);
+  std::sort(spellings.begin(), spellings.end());
+  spellings.erase(std::unique(spellings.begin(), spellings.end()), spellings.end());
+
+  std::vector<std::string> read_spellings;
+  const WordList list = WordList::of_text(text, &read_spellings);
+  EXPECT_EQ(list.words(), WordList(folded).words());
+  std::vector<std::string> sorted = folded;
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  EXPECT_EQ(list.words(), std::vector<std::string_view>(sorted.begin(), sorted.end()));
+  EXPECT_EQ(read_spellings, spellings);
+  EXPECT_EQ(list.lines_not_utf8(), not_utf8);
+  EXPECT_GT(not_utf8, 0u);
 }
 
 }  // namespace
