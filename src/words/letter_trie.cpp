@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <numeric>
 #include <string>
 
@@ -103,23 +104,50 @@ struct SortedWords {
   }
 };
 
+// Runs part(begin, end) over [0, count) in shares side by side.
+constexpr std::size_t words_per_share = 1 << 16;
+
+void in_shares(std::size_t count, const std::function<void(std::size_t, std::size_t)>& part) {
+  const std::size_t shares = std::max<std::size_t>(1, (count + words_per_share - 1) / words_per_share);
+  run_side_by_side(shares, [&](std::size_t s) {
+    part(std::min(count, s * words_per_share), std::min(count, (s + 1) * words_per_share));
+  });
+}
+
+// Fills sorted.added, once shared and length are known: each share of the
+// words finds where its letters go, then writes them side by side;
+// letter(k, i) is letter i of word k as 0-25.
+template <typename Letter>
+void add_letters(SortedWords& sorted, const Letter& letter) {
+  const std::size_t count = sorted.order.size();
+  std::vector<std::size_t> starts((count + words_per_share - 1) / words_per_share + 1, 0);
+  in_shares(count, [&](std::size_t begin, std::size_t end) {
+    std::size_t letters = 0;
+    for (std::size_t k = begin; k < end; ++k) letters += sorted.length[k] - sorted.shared[k];
+    starts[begin / words_per_share + 1] = letters;
+  });
+  for (std::size_t s = 1; s < starts.size(); ++s) starts[s] += starts[s - 1];
+  sorted.added.resize(starts.back());
+  in_shares(count, [&](std::size_t begin, std::size_t end) {
+    std::size_t at = starts[begin / words_per_share];
+    for (std::size_t k = begin; k < end; ++k)
+      for (std::size_t i = sorted.shared[k]; i < sorted.length[k]; ++i) sorted.added[at++] = letter(k, i);
+  });
+}
+
 // Read forwards, the held words are in the list's order, which is sorted.
 SortedWords forwards_words(const WordList& list, std::vector<std::uint32_t> held) {
   SortedWords sorted;
   sorted.resize(held.size());
-  std::size_t added = 0;
-  for (std::size_t k = 0; k < held.size(); ++k) {
-    const std::string_view word = list.word(held[k]);
-    const std::size_t shared = k == 0 ? 0 : common_start({list.word(held[k - 1]), false}, {word, false});
-    sorted.shared[k] = static_cast<std::uint8_t>(shared);
-    sorted.length[k] = static_cast<std::uint8_t>(word.size());
-    added += word.size() - shared;
-  }
-  sorted.added.reserve(added);
-  for (std::size_t k = 0; k < held.size(); ++k) {
-    const std::string_view word = list.word(held[k]);
-    for (std::size_t i = sorted.shared[k]; i < word.size(); ++i) sorted.added += static_cast<char>(word[i] - 'a');
-  }
+  in_shares(held.size(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+      const std::string_view word = list.word(held[k]);
+      sorted.shared[k] =
+          static_cast<std::uint8_t>(k == 0 ? 0 : common_start({list.word(held[k - 1]), false}, {word, false}));
+      sorted.length[k] = static_cast<std::uint8_t>(word.size());
+    }
+  });
+  add_letters(sorted, [&](std::size_t k, std::size_t i) { return static_cast<char>(list.word(held[k])[i] - 'a'); });
   sorted.order = std::move(held);
   return sorted;
 }
@@ -134,12 +162,14 @@ SortedWords backwards_words(const WordList& list, const std::vector<std::uint32_
   std::vector<Entry> entries(held.size());
   {
     std::vector<Entry> unsorted(held.size());
+    in_shares(held.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t k = begin; k < end; ++k) {
+        const Spelling read = spelling(held[k]);
+        unsorted[k] = {read.key(0), read.key(packed_letters), held[k], static_cast<std::uint32_t>(read.size())};
+      }
+    });
     std::vector<std::size_t> starts(groups + 1, 0);
-    for (std::size_t k = 0; k < held.size(); ++k) {
-      const Spelling read = spelling(held[k]);
-      unsorted[k] = {read.key(0), read.key(packed_letters), held[k], static_cast<std::uint32_t>(read.size())};
-      ++starts[(unsorted[k].key >> first_two_shift) + 1];
-    }
+    for (const Entry& entry : unsorted) ++starts[(entry.key >> first_two_shift) + 1];
     for (std::size_t g = 1; g <= groups; ++g) starts[g] += starts[g - 1];
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
     for (const Entry& entry : unsorted) entries[next[entry.key >> first_two_shift]++] = entry;
@@ -157,30 +187,28 @@ SortedWords backwards_words(const WordList& list, const std::vector<std::uint32_
   // tell (two keys alike end in the same letters or in the same pads).
   SortedWords sorted;
   sorted.resize(entries.size());
-  std::size_t added = 0;
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    const Entry& entry = entries[k];
-    std::size_t shared = 0;
-    if (k > 0) {
-      const Entry& before = entries[k - 1];
-      if (entry.key != before.key)
-        shared = common_packed(entry.key, before.key);
-      else if (entry.next_key != before.next_key)
-        shared = packed_letters + common_packed(entry.next_key, before.next_key);
-      else
-        shared = common_start(spelling(before.word), spelling(entry.word));
+  in_shares(entries.size(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+      const Entry& entry = entries[k];
+      std::size_t shared = 0;
+      if (k > 0) {
+        const Entry& before = entries[k - 1];
+        if (entry.key != before.key)
+          shared = common_packed(entry.key, before.key);
+        else if (entry.next_key != before.next_key)
+          shared = packed_letters + common_packed(entry.next_key, before.next_key);
+        else
+          shared = common_start(spelling(before.word), spelling(entry.word));
+      }
+      sorted.order[k] = entry.word;
+      sorted.shared[k] = static_cast<std::uint8_t>(shared);
+      sorted.length[k] = static_cast<std::uint8_t>(entry.length);
     }
-    sorted.order[k] = entry.word;
-    sorted.shared[k] = static_cast<std::uint8_t>(shared);
-    sorted.length[k] = static_cast<std::uint8_t>(entry.length);
-    added += entry.length - shared;
-  }
-  sorted.added.reserve(added);
-  for (std::size_t k = 0; k < entries.size(); ++k) {
+  });
+  add_letters(sorted, [&](std::size_t k, std::size_t i) {
     const Entry& entry = entries[k];
-    for (std::size_t i = sorted.shared[k]; i < entry.length; ++i)
-      sorted.added += i < 2 * packed_letters ? entry.letter(i) : static_cast<char>(spelling(entry.word)[i] - 'a');
-  }
+    return i < 2 * packed_letters ? entry.letter(i) : static_cast<char>(spelling(entry.word)[i] - 'a');
+  });
   return sorted;
 }
 
