@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "encoding/composed_accents.h"
 #include "encoding/utf8.h"
@@ -18,44 +19,49 @@ namespace {
 constexpr std::size_t bytes_per_share = 256 * 1024;
 constexpr std::size_t views_per_share = 32 * 1024;
 
-// The bucket of a view by its first two bytes, in their order: a shorter
-// view comes before the longer ones it begins.
-std::size_t first_two(std::string_view view) {
+// The bucket of a view by its two bytes from `depth`, in their order: a
+// shorter view comes before the longer ones it begins.
+std::size_t two_bytes(std::string_view view, std::size_t depth) {
   const auto byte = [&](std::size_t k) {
     return k < view.size() ? std::size_t{static_cast<unsigned char>(view[k])} + 1 : 0;
   };
-  return byte(0) * 257 + byte(1);
+  return byte(depth) * 257 + byte(depth + 1);
+}
+
+// Sorts views that share their first `depth` bytes: a few at once, more
+// spread in buckets by their next two bytes, the buckets sorted side by
+// side in shares of about the same number of views. A bucket that holds a
+// list's common start (Polish "nie") is spread again.
+void sort_views(std::span<std::string_view> views, std::size_t depth) {
+  if (views.size() < 4 * views_per_share) {
+    std::sort(views.begin(), views.end(),
+              [depth](std::string_view a, std::string_view b) { return a.substr(depth) < b.substr(depth); });
+    return;
+  }
+  constexpr std::size_t buckets = 257 * 257;
+  std::vector<std::size_t> starts(buckets + 1, 0);
+  for (std::string_view view : views) ++starts[two_bytes(view, depth) + 1];
+  for (std::size_t b = 1; b <= buckets; ++b) starts[b] += starts[b - 1];
+  {
+    std::vector<std::string_view> spread(views.size());
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (std::string_view view : views) spread[next[two_bytes(view, depth)]++] = view;
+    std::copy(spread.begin(), spread.end(), views.begin());
+  }
+  // A bucket whose views end within the two bytes holds one view, repeated.
+  std::vector<std::size_t> bounds{0};
+  for (std::size_t b = 1; b <= buckets; ++b)
+    if (starts[b] - starts[bounds.back()] >= views_per_share || b == buckets) bounds.push_back(b);
+  run_side_by_side(bounds.size() - 1, [&](std::size_t share) {
+    for (std::size_t b = bounds[share]; b < bounds[share + 1]; ++b)
+      if (b % 257 != 0) sort_views(views.subspan(starts[b], starts[b + 1] - starts[b]), depth + 2);
+  });
 }
 
 // The views sorted and each kept once: a dictionary comes nearly sorted, and
-// often sorted once folded; otherwise spread in buckets by their first two
-// bytes, the buckets then sorted side by side, in shares of about the same
-// number of views.
+// often sorted once folded.
 void sort_once(std::vector<std::string_view>& words) {
-  if (words.size() < views_per_share) {
-    if (!std::is_sorted(words.begin(), words.end())) std::sort(words.begin(), words.end());
-  } else if (!std::is_sorted(words.begin(), words.end())) {
-    constexpr std::size_t buckets = 257 * 257;
-    std::vector<std::size_t> starts(buckets + 1, 0);
-    for (std::string_view word : words) ++starts[first_two(word) + 1];
-    for (std::size_t b = 1; b <= buckets; ++b) starts[b] += starts[b - 1];
-    {
-      std::vector<std::string_view> spread(words.size());
-      std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-      for (std::string_view word : words) spread[next[first_two(word)]++] = word;
-      words.swap(spread);
-    }
-    // Shares of whole buckets, each of at least views_per_share views but
-    // for the last.
-    std::vector<std::size_t> bounds{0};
-    for (std::size_t b = 1; b <= buckets; ++b)
-      if (starts[b] - starts[bounds.back()] >= views_per_share || b == buckets) bounds.push_back(b);
-    run_side_by_side(bounds.size() - 1, [&](std::size_t share) {
-      for (std::size_t b = bounds[share]; b < bounds[share + 1]; ++b)
-        std::sort(words.begin() + static_cast<std::ptrdiff_t>(starts[b]),
-                  words.begin() + static_cast<std::ptrdiff_t>(starts[b + 1]));
-    });
-  }
+  if (!std::is_sorted(words.begin(), words.end())) sort_views(words, 0);
   words.erase(std::unique(words.begin(), words.end()), words.end());
 }
 

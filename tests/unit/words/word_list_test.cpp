@@ -73,8 +73,9 @@ TEST(WordList, ReadsUtf8WithAMarkOrAccentsApartAndCountsLinesThatAreNot) {
 }
 
 // A list of some megabytes is read in shares side by side, and its words
-// and spellings sorted in buckets: the same words, spellings and count of
-// lines left out as line by line, wherever a share or a bucket ends.
+// and spellings sorted in buckets, spread again where most words begin
+// alike (as Polish "nie"): the same words, spellings and count of lines
+// left out as line by line, wherever a share or a bucket ends.
 TEST(WordList, ReadsALargeListAsItReadsItLineByLine) {
   pcg32 random(9);
   const std::vector<std::string> pieces{"a", "b", "z", "é", "ł", "Ż", "ß", "Ab", "-", "'", "\xE9", "q", "xy"};
@@ -82,8 +83,8 @@ TEST(WordList, ReadsALargeListAsItReadsItLineByLine) {
   std::vector<std::string> folded;
   std::vector<std::string> spellings;
   std::size_t not_utf8 = 0;
-  for (int k = 0; k < 150000; ++k) {
-    std::string line;
+  for (int k = 0; k < 250000; ++k) {
+    std::string line = k % 4 != 0 ? "Ni" : "";
     const int length = std::uniform_int_distribution<int>(1, 7)(random);
     for (int i = 0; i < length; ++i) line += pieces[random() % pieces.size()];
     text += line + (k % 7 == 0 ? "\r\n" : "\n");
