@@ -313,7 +313,7 @@ class TableRows {
     append_joined(shown_, word.draw, "-", row.pieces);
     std::string whole;
     append_joined(shown_, word.draw, "", whole);
-    row.written = written_syllables(whole);
+    row.written = written_syllables(*lists_.syllabifier, whole);
     row.letters = word.letters;
     // With --ipa the pronunciation is at hand: no second call to espeak-ng.
     row.spoken = ipa_ ? words::ipa_syllable_count(ipa) : lists_.spoken(whole);
