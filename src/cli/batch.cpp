@@ -53,10 +53,13 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   if (options.filters.no_real_words) lists.real_words = &(measurer ? measurer->list() : *real_words).set();
   lists.rude_words = rude_words ? &*rude_words : nullptr;
   lists.syllabifier = cut_by ? cut_by->syllabifier.get() : nullptr;
+  lists.language = chosen_language(options).code;
   // Decided once for the run: from the IPA when espeak-ng is at hand, by
   // rule otherwise.
   if (counter) {
-    lists.spoken = [counter](std::string_view word) { return words::ipa_syllable_count(counter->ipa(word)); };
+    lists.spoken = [counter, language = lists.language](std::string_view word) {
+      return words::ipa_syllable_count(counter->ipa(word), language);
+    };
   } else {
     lists.spoken = [rule = spoken_rule(options)](std::string_view word) { return rule.count(word); };
   }

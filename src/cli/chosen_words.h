@@ -45,6 +45,7 @@ struct ChoiceLists {
   // reader says of a word written in UTF-8 (a table with --ipa counts them
   // in the IPA it writes).
   std::function<int(std::string_view word)> spoken;
+  std::string_view language = "fr";  // whose voice writes the IPA that --ipa counts
 };
 
 // The search ends when this many draws in a row keep no word (far beyond

@@ -208,7 +208,7 @@ class LikeOutput {
     const bool utf8 = utf8_ || table_;
     const std::string shown_reference = message_for_output(reference.text, utf8);
     const std::optional<int> reference_spoken =
-        table_ && counter_ ? std::optional<int>(ipa_syllable_count(word_ipa(*counter_, shown_reference, utf8)))
+        table_ && counter_ ? std::optional<int>(ipa_syllable_count(word_ipa(*counter_, shown_reference, utf8), spoken_rule_.language()))
         : match.spoken_syllables ? match.spoken_syllables
                                  : std::optional<int>(spoken_rule_.count(shown_reference));
     std::string rows;

@@ -33,7 +33,7 @@ WrittenSyllables written_syllables(const words::Syllabifier& syllabifier, std::s
 
 int spoken_syllables(SpokenSource source, const words::SpokenRule& rule, std::string_view utf8_word,
                      std::string_view ipa) {
-  return source == SpokenSource::Ipa ? words::ipa_syllable_count(ipa) : rule.count(utf8_word);
+  return source == SpokenSource::Ipa ? words::ipa_syllable_count(ipa, rule.language()) : rule.count(utf8_word);
 }
 
 std::vector<Column<WordRow>> word_columns() {
