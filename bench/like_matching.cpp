@@ -53,7 +53,7 @@ struct Outcome {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string words_path = "/usr/share/dict/french", patterns, lexicon_path, language_code;
+  std::string words_path = "/usr/share/dict/french", words_charset, patterns, lexicon_path, language_code;
   std::string references_out, pseudowords_out;  // files for bench/run's --like and --ipa runs
   std::size_t reference_count = 500, threads = 8, samples = 3;
   int count = 10;
@@ -88,15 +88,17 @@ int main(int argc, char** argv) {
       return 2;
     }
     words_path = language->word_list;
+    words_charset = language->word_list_charset;
     if (language->code != "fr") patterns = language->patterns;
   }
 
   // The loading, step by step, as the program does it.
   auto start = Clock::now();
-  const WordMeasurer measurer(WordList::of_text(trombal::read_text_file(lexicon_path.empty() ? words_path : lexicon_path)));
+  const WordMeasurer measurer(WordList::of_text(lexicon_path.empty() ? trombal::read_text_file_in(words_path, words_charset)
+                                                                     : trombal::read_text_file(lexicon_path)));
   const double lexicon_seconds = seconds_since(start);
   start = Clock::now();
-  const std::vector<DictionaryWord> dictionary = dictionary_words(trombal::read_text_file(words_path));
+  const std::vector<DictionaryWord> dictionary = dictionary_words(trombal::read_text_file_in(words_path, words_charset));
   std::vector<std::string> spellings;
   for (const DictionaryWord& word : dictionary) spellings.push_back(word.spelling);
   const std::string pattern_text = patterns.empty() ? std::string() : trombal::read_text_file(patterns);

@@ -11,7 +11,7 @@
 // syllable draw, the share of words that carry an accent, and the share
 // that are words of the list.
 //
-//   word_likeness [--words LIST] [--count N] FILE...
+//   word_likeness [--words LIST] [--words-charset SET] [--count N] FILE...
 //
 // Every source is drawn from a PCG of fixed seed, so the figures repeat
 // exactly, except those of pwgen and apg, which seed themselves.
@@ -132,21 +132,24 @@ void print_table(const std::vector<Row>& rows, const LetterModel& model,
 }
 
 [[noreturn]] void usage() {
-  std::cerr << "Usage: word_likeness [--words LIST] [--count N] FILE...\n";
+  std::cerr << "Usage: word_likeness [--words LIST] [--words-charset SET] [--count N] FILE...\n";
   std::exit(2);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string word_list = "/usr/share/dict/french";
+  std::string word_list = "/usr/share/dict/french", words_charset;
   int count = 5000;
   const option long_options[] = {{"words", required_argument, nullptr, 'w'},
+                                            {"words-charset", required_argument, nullptr, 'e'},
                                             {"count", required_argument, nullptr, 'n'},
                                             {nullptr, 0, nullptr, 0}};
-  for (int c; (c = getopt_long(argc, argv, "w:n:", long_options, nullptr)) != -1;) {
+  for (int c; (c = getopt_long(argc, argv, "w:e:n:", long_options, nullptr)) != -1;) {
     if (c == 'w') {
       word_list = optarg;
+    } else if (c == 'e') {
+      words_charset = optarg;
     } else if (c == 'n') {
       count = std::atoi(optarg);
       if (count < 1) usage();
@@ -157,7 +160,7 @@ int main(int argc, char** argv) {
   if (optind == argc) usage();
 
   try {
-    const std::vector<trombal::words::DictionaryWord> words = trombal::words::dictionary_words(trombal::read_text_file(word_list));
+    const std::vector<trombal::words::DictionaryWord> words = trombal::words::dictionary_words(trombal::read_text_file_in(word_list, words_charset));
     const std::vector<std::string> held_out = trombal::words::words_of_half(words, true);
     if (held_out.empty()) throw std::runtime_error(word_list + ": no word of letters alone");
     // Whether a held-out word is written with an accent in the list, for

@@ -27,8 +27,9 @@ need_packages() {
 # built from (src/languages/languages.txt), which the rebuild test reads,
 # and the other languages of --language, which the tests run.
 syllable_list_packages=(wngerman hyphen-de wspanish hyphen-es witalian hyphen-it wdutch hyphen-nl
-  wportuguese hyphen-pt-pt wamerican hyphen-en-us)
-language_packages=("${syllable_list_packages[@]}" wbrazilian hyphen-pt-br wbritish hyphen-en-gb wcatalan hyphen-ca)
+  wportuguese hyphen-pt-pt wamerican hyphen-en-us wcatalan hyphen-ca wdanish hyphen-da wnorwegian hyphen-no
+  wswedish hyphen-sv wpolish hyphen-pl)
+language_packages=("${syllable_list_packages[@]}" wbrazilian hyphen-pt-br wbritish hyphen-en-gb)
 play_packages=(cmake g++ make pkg-config libncurses-dev libpcg-cpp-dev libhyphen-dev libespeak-ng-dev)
 build_packages=("${play_packages[@]}" libasound2-dev)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16 libclang-rt-16-dev ncurses-term

@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "cli/data_file.h"
 #include "cli/failure.h"
+#include "encoding/charset_conversion.h"
 #include "files/bounded_text.h"
 
 namespace trombal::cli {
@@ -24,15 +26,33 @@ std::string left_out(const DataFileKind& kind, const std::string& shown, std::si
          " pas en UTF-8" + " (iconv -f latin1 -t utf-8 convertit un fichier Latin-1)";
 }
 
-// The list read from its open file, within bounds.
+// What went wrong with a file's character set, in French.
+std::string charset_trouble(const CharsetError& error) {
+  switch (error.kind) {
+    case CharsetError::Kind::unknown: return "le jeu de caractères " + in_quotes(error.charset) + " est inconnu";
+    case CharsetError::Kind::not_convertible:
+      return "des octets ne sont pas du " + error.charset;
+    case CharsetError::Kind::too_large: return "trop grand une fois en UTF-8";
+  }
+  return {};
+}
+
+// The list read from its open file, within bounds, converted to UTF-8 from
+// `charset` when one is given.
 words::WordList read_open_list(const HostFile& file, const DataFileKind& kind, const std::string& shown,
-                               const ListWarning& warn, std::vector<std::string>* spellings = nullptr) {
+                               const ListWarning& warn, std::vector<std::string>* spellings = nullptr,
+                               const std::string& charset = {}) {
   try {
-    words::WordList list = words::WordList::of_text(read_bounded_text(file), spellings);
+    std::string text = read_bounded_text(file);
+    if (!charset.empty()) text = converted_to_utf8(text, charset, largest_text_file);
+    words::WordList list = words::WordList::of_text(std::move(text), spellings);
     if (list.lines_not_utf8() > 0) warn(left_out(kind, shown, list.lines_not_utf8()));
     return list;
   } catch (const FileError& error) {
     throw CommandFailure{1, refusal_message(kind, shown, error)};
+  } catch (const CharsetError& error) {
+    throw CommandFailure{1, std::string(kind.article) + std::string(kind.noun) + " " + in_quotes(shown) +
+                                " ne se lit pas : " + charset_trouble(error)};
   } catch (const words::EmptyWordList& empty) {
     const std::size_t lines = empty.lines_not_utf8;
     throw CommandFailure{1, std::string(kind.article) + std::string(kind.noun) + " " + in_quotes(shown) +
@@ -95,7 +115,10 @@ words::WordList read_word_list(const Options& options, const ListWarning& warn, 
   const HostFile file =
       open_language_file(options.word_list, language.word_list, word_list_kind,
                          " (elle vient du paquet " + std::string(language.word_list_package) + ")", shown);
-  return read_open_list(file, word_list_kind, shown, warn, spellings);
+  // The language's own list is in the character set its row names; one
+  // given by --word-list is read as UTF-8.
+  const std::string charset = options.word_list.empty() ? std::string(language.word_list_charset) : std::string();
+  return read_open_list(file, word_list_kind, shown, warn, spellings, charset);
 }
 
 std::unique_ptr<words::Hyphenator> load_patterns(const Options& options) {
@@ -106,6 +129,9 @@ std::unique_ptr<words::Hyphenator> load_patterns(const Options& options) {
                          " (ils viennent du paquet " + std::string(language.patterns_package) + ")", shown);
   try {
     return std::make_unique<words::Hyphenator>(read_bounded_text(file));
+  } catch (const CharsetError& error) {
+    throw CommandFailure{1, "les motifs de césure " + in_quotes(shown) + " ne se chargent pas : " +
+                                charset_trouble(error)};
   } catch (const std::runtime_error&) {  // FileError or the Hyphenator's refusal
     throw CommandFailure{1, "les motifs de césure " + in_quotes(shown) + " ne se chargent pas"};
   }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "encoding/charset_conversion.h"
 #include "files/file_error.h"
 
 namespace trombal {
@@ -42,5 +43,11 @@ std::string read_bounded_text(const HostFile& file) {
 }
 
 std::string read_text_file(const std::string& path) { return read_bounded_text(open_for_reading(path, true)); }
+
+std::string read_text_file_in(const std::string& path, const std::string& charset) {
+  std::string text = read_text_file(path);
+  if (charset.empty()) return text;
+  return converted_to_utf8(text, charset, largest_text_file);
+}
 
 }  // namespace trombal

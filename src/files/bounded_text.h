@@ -22,4 +22,10 @@ std::string read_bounded_text(const HostFile& file);
 // read_bounded_text). Throws FileError.
 std::string read_text_file(const std::string& path);
 
+// The text of the regular file at `path`, written in `charset` (a name
+// iconv knows), in UTF-8: converted_to_utf8 within largest_text_file. An
+// empty charset is UTF-8: the bytes as they are. Throws FileError, or
+// CharsetError (encoding/charset_conversion.h).
+std::string read_text_file_in(const std::string& path, const std::string& charset);
+
 }  // namespace trombal

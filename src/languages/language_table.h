@@ -24,6 +24,7 @@ struct Language {
   std::string_view voice;             // espeak-ng's: "de"
   std::string_view rude_words;        // "grossier-de.txt", a data file of the program
   std::string_view vowels;            // its vowel letters, as words::VowelLetters::parse reads them
+  std::string_view word_list_charset; // "ISO-8859-1", iconv's name; empty when the list is UTF-8
 };
 
 // Every row, in the table's order (French first).

@@ -2,11 +2,13 @@
 
 #include <hyphen.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "encoding/charset_conversion.h"
 #include "words/text_lines.h"
 
 namespace trombal::words {
@@ -43,11 +45,33 @@ bool holds_control_bytes(std::string_view text) {
   return false;
 }
 
+// The patterns in UTF-8, the character set their first line names, so that
+// the UTF-8 words cut() is given meet letters as they are written: patterns
+// in another set (hyph_de_DE.dic's ISO8859-1) are converted, their first
+// line then UTF-8. UTF-8 patterns are left as they are. The bound: no
+// character set iconv converts from makes one byte more than one character,
+// which UTF-8 writes in at most four bytes.
+std::string in_utf8(std::string_view patterns) {
+  const std::size_t line_end = std::min(patterns.find('\n'), patterns.size());
+  std::string_view charset = patterns.substr(0, line_end);
+  const std::size_t last = charset.find_last_not_of(" \t\r");
+  charset = charset.substr(0, last == std::string_view::npos ? 0 : last + 1);
+  const std::string_view first_line = patterns.substr(0, line_end);
+  if (first_line == "UTF-8" || first_line == "UTF-8\r") return std::string(patterns);
+  const std::string_view rest = patterns.substr(std::min(line_end + 1, patterns.size()));
+  return "UTF-8\n" + converted_to_utf8(rest, std::string(charset), 4 * rest.size() + 16);
+}
+
 }  // namespace
 
-Hyphenator::Hyphenator(std::string_view patterns) {
+Hyphenator::Hyphenator(std::string_view given) {
+  // Their digits and controls are ASCII in every set a pattern file is
+  // written in, so they are checked before the conversion (a word list is
+  // no patterns, whatever its first line); controls again after it.
+  if (holds_control_bytes(given)) throw std::runtime_error("control bytes in it");
+  if (!holds_a_pattern(lines_of(given))) throw std::runtime_error("no pattern in it");
+  const std::string patterns = in_utf8(given);
   if (holds_control_bytes(patterns)) throw std::runtime_error("control bytes in it");
-  if (!holds_a_pattern(lines_of(patterns))) throw std::runtime_error("no pattern in it");
   // libhyphen reads a FILE: the text is handed over as one, from memory. An
   // empty text has no pattern, so the size is never 0, which fmemopen
   // refuses.
@@ -81,15 +105,13 @@ std::vector<std::string> Hyphenator::cut(std::string_view word) const {
   std::free(cuts);
   if (failed != 0 || replaced) return {std::string(word)};
 
-  // The marks go by character in a UTF-8 pattern file and by byte in an
-  // 8-bit one.
+  // The marks go by character: the patterns are UTF-8.
   std::vector<std::string> pieces;
   std::string piece;
   std::size_t mark = 0;
   for (std::size_t i = 0; i < word.size(); ++i) {
     piece += word[i];
-    const bool character_ends =
-        patterns_->utf8 == 0 || i + 1 == word.size() || (static_cast<unsigned char>(word[i + 1]) & 0xC0) != 0x80;
+    const bool character_ends = i + 1 == word.size() || (static_cast<unsigned char>(word[i + 1]) & 0xC0) != 0x80;
     if (!character_ends) continue;
     if ((hyphens[mark] & 1) != 0 && i + 1 < word.size()) {
       pieces.push_back(std::move(piece));

@@ -12,9 +12,12 @@ namespace trombal::words {
 
 class Hyphenator {
  public:
-  // Loads the patterns from the text of their file; throws
-  // std::runtime_error, its what() the reason in English, when it holds no
-  // pattern, holds control bytes (not text) or libhyphen refuses it.
+  // Loads the patterns from the text of their file, in the character set
+  // its first line names (UTF-8, ISO8859-1, ISO8859-2...: converted to
+  // UTF-8 first). Throws CharsetError (encoding/charset_conversion.h) when
+  // iconv does not know that set or the bytes are not of it, and
+  // std::runtime_error, its what() the reason in English, when the text
+  // holds no pattern, holds control bytes (not text) or libhyphen refuses it.
   explicit Hyphenator(std::string_view patterns);
   ~Hyphenator();
   Hyphenator(const Hyphenator&) = delete;

@@ -260,6 +260,8 @@ class LikeRefused : public LikeMode, public ::testing::WithParamInterface<Refusa
     directory_.write("vide.txt", "# rien\n\n");
     directory_.write("pairs.dic", "UTF-8\n2a2\n4on\n");  // even weights: no cut anywhere
     directory_.write("bytes.dic", std::string("UTF-8\n1ba\n\x03\x91\0\x1b/2\n", 15));
+    directory_.write("koi9.dic", "KOI9\n1ba\n");
+    directory_.write("ascii.dic", "ANSI_X3.4-1968\n1ba\n1\xF8\n");
     mkfifo((directory_.path() / "fifo").c_str(), 0600);
   }
 };
@@ -298,6 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "trombal: les motifs de césure « mots.txt » ne se chargent pas\n"},
         Refusal{"BytesAsPatterns", {"--like=maison", "--patterns=bytes.dic", "--word-list=mots.txt"}, 1,
                 "trombal: les motifs de césure « bytes.dic » ne se chargent pas\n"},
+        Refusal{"UnknownCharsetPatterns", {"--like=maison", "--patterns=koi9.dic", "--word-list=mots.txt"}, 1,
+                "trombal: les motifs de césure « koi9.dic » ne se chargent pas : le jeu de caractères « KOI9 » est "
+                "inconnu\n"},
+        Refusal{"PatternsNotOfTheirCharset", {"--like=maison", "--patterns=ascii.dic", "--word-list=mots.txt"}, 1,
+                "trombal: les motifs de césure « ascii.dic » ne se chargent pas : des octets ne sont pas du "
+                "ANSI_X3.4-1968\n"},
         Refusal{"PatternsThatCutNothing", {"--like=maison", "--patterns=pairs.dic", "--word-list=mots.txt"}, 1,
                 "trombal: les motifs de césure « pairs.dic » ne coupent aucun mot de la liste « mots.txt » : ce ne "
                 "sont pas des motifs de césure de sa langue\n"},

@@ -4,7 +4,7 @@
 // 437; one with a letter code page 437 lacks is left out, and counted on
 // standard error.
 //
-//   build_syllables --words LIST --patterns HYPH [--lemmas DIC] OUTPUT
+//   build_syllables --words LIST [--words-charset SET] --patterns HYPH [--lemmas DIC] OUTPUT
 //   build_syllables --check ... OUTPUT    exits 1 when OUTPUT differs
 //
 // The words are split in two halves by a hash of their first letters; only
@@ -41,13 +41,16 @@ namespace {
 using namespace syllables;
 
 constexpr const char* usage_text =
-    "Usage: build_syllables --words LIST --patterns HYPH [--lemmas DIC] [--check] OUTPUT\n"
+    "Usage: build_syllables --words LIST [--words-charset SET] --patterns HYPH [--lemmas DIC] [--check] OUTPUT\n"
     "Makes the syllable file OUTPUT for trombal from a dictionary: pieces of its words, capitals\n"
     "lowered, accents kept, in code page 437 (oe for the ligature; a piece with a letter code\n"
     "page 437 lacks is left out, and their count said on standard error).\n"
     "\n"
     "  -w, --words LIST       word list, one word a line, UTF-8 (/usr/share/dict/french)\n"
-    "  -p, --patterns HYPH    hyphenation patterns for libhyphen (/usr/share/hyphen/hyph_fr.dic)\n"
+    "  -e, --words-charset SET  the word list's character set when not UTF-8, as iconv names\n"
+    "                         it (ISO-8859-1 for /usr/share/dict/swedish)\n"
+    "  -p, --patterns HYPH    hyphenation patterns for libhyphen (/usr/share/hyphen/hyph_fr.dic),\n"
+    "                         in the character set their first line names\n"
     "  -l, --lemmas DIC       take the syllables from the lemmas of this hunspell dictionary\n"
     "                         (nouns, adjectives, verbs, adverbs by its po: fields) rather\n"
     "                         than from every word of the list (/usr/share/hunspell/fr.dic)\n"
@@ -72,14 +75,16 @@ struct Options {
 
 Options parse_options(int argc, char** argv) {
   const option long_options[] = {
-      {"words", required_argument, nullptr, 'w'}, {"patterns", required_argument, nullptr, 'p'},
+      {"words", required_argument, nullptr, 'w'}, {"words-charset", required_argument, nullptr, 'e'},
+      {"patterns", required_argument, nullptr, 'p'},
       {"lemmas", required_argument, nullptr, 'l'}, {"longest", required_argument, nullptr, 'L'},
       {"check", no_argument, nullptr, 'c'},        {"help", no_argument, nullptr, 'h'},
       {nullptr, 0, nullptr, 0}};
   Options options;
-  for (int c; (c = getopt_long(argc, argv, "w:p:l:L:ch", long_options, nullptr)) != -1;) {
+  for (int c; (c = getopt_long(argc, argv, "w:e:p:l:L:ch", long_options, nullptr)) != -1;) {
     switch (c) {
       case 'w': options.sources.words = optarg; break;
+      case 'e': options.sources.words_charset = optarg; break;
       case 'p': options.sources.patterns = optarg; break;
       case 'l': options.sources.lemmas = optarg; break;
       case 'L': {

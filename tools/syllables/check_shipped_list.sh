@@ -10,14 +10,14 @@ table="$(dirname "$0")/../../src/languages/languages.txt"
 line=$(grep -v '^#' "$table" | awk -v code="$code" '$1 == code && $2 != "-"')
 [ -n "$line" ] || { echo "no language $code in $table"; exit 2; }
 set -- $line
-file=$2 words=$3 patterns=$4 lemmas=$5 packages=$6
+file=$2 words=$3 patterns=$4 lemmas=$5 packages=$6 charset=${10}
 for source in "$words" "$patterns" "$lemmas"; do
   if [ "$source" != - ] && [ ! -f "$source" ]; then
     echo "skipped: $source is missing; install $(echo "$packages" | tr , ' ')"
     exit 77
   fi
 done
-if [ "$lemmas" = - ]; then
-  exec "$build_syllables" --check --words "$words" --patterns "$patterns" "$data_dir/$file"
-fi
-exec "$build_syllables" --check --words "$words" --patterns "$patterns" --lemmas "$lemmas" "$data_dir/$file"
+set -- --check --words "$words" --patterns "$patterns"
+[ "$charset" = - ] || set -- "$@" --words-charset "$charset"
+[ "$lemmas" = - ] || set -- "$@" --lemmas "$lemmas"
+exec "$build_syllables" "$@" "$data_dir/$file"

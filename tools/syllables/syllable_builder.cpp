@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/charset_conversion.h"
 #include "files/bounded_text.h"
 #include "files/file_error.h"
 #include "words/hyphenator.h"
@@ -21,12 +22,14 @@ using namespace trombal::words;
 
 namespace {
 
-// The text of a source, within the reader's bounds; a fault names the file
-// after `what`.
-std::string text_of(const std::string& path, const std::string& what = "") {
+// The text of a source, within the reader's bounds, in UTF-8 (converted from
+// `charset` when one is given); a fault names the file after `what`.
+std::string text_of(const std::string& path, const std::string& what = "", const std::string& charset = "") {
   try {
-    return trombal::read_text_file(path);
+    return trombal::read_text_file_in(path, charset);
   } catch (const trombal::FileError& error) {
+    throw std::runtime_error(path + ": " + what + error.what());
+  } catch (const trombal::CharsetError& error) {
     throw std::runtime_error(path + ": " + what + error.what());
   }
 }
@@ -34,7 +37,7 @@ std::string text_of(const std::string& path, const std::string& what = "") {
 }  // namespace
 
 std::string build_syllable_file(const DictionarySources& sources, const Report& report) {
-  const std::vector<DictionaryWord> words = dictionary_words(text_of(sources.words));
+  const std::vector<DictionaryWord> words = dictionary_words(text_of(sources.words, "", sources.words_charset));
   std::vector<DictionaryWord> pieces_from;  // the learning half only
   if (sources.lemmas) {
     // Nouns, adjectives, verbs and adverbs: proper names, pronouns,

@@ -9,10 +9,11 @@
 namespace syllables {
 
 struct DictionarySources {
-  std::string words;                  // a word list, one word a line, UTF-8
+  std::string words;                  // a word list, one word a line
   std::string patterns;               // hyphenation patterns for libhyphen
   std::optional<std::string> lemmas;  // a hunspell dictionary with po: fields
   int longest = 4;                    // letters of the longest piece kept
+  std::string words_charset;          // the word list's character set, as iconv names it; empty: UTF-8
 };
 
 // The syllable file's bytes. Only the learning half of the word list (see

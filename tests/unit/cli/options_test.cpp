@@ -292,9 +292,9 @@ const OptionsCase cases[] = {
     {"VoiceOverridesTheLanguage", {"-n", "1", "--speak", "--voice=fr-be", "--language=es"},
      in_language(spoken(words(1), false, true, "fr-be"), "es")},
     {"LanguageUnknown", {"-n", "1", "--language=klingon"},
-     error("langue inconnue « klingon » : les langues connues sont fr, de, es, it, nl, pt, pt-br, en-us, en-gb, ca")},
+     error("langue inconnue « klingon » : les langues connues sont fr, de, es, it, nl, pt, pt-br, en-us, en-gb, ca, da, nb, sv, pl")},
     {"LanguageCodeAsTheTableWritesIt", {"-n", "1", "--language=DE"},
-     error("langue inconnue « DE » : les langues connues sont fr, de, es, it, nl, pt, pt-br, en-us, en-gb, ca")},
+     error("langue inconnue « DE » : les langues connues sont fr, de, es, it, nl, pt, pt-br, en-us, en-gb, ca, da, nb, sv, pl")},
     {"LanguageInTheGame", {"--language=de"}, error("l'option « --language » ne sert qu'avec -n")},
 };
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "encoding/charset_conversion.h"
 #include "files/file_error.h"
 #include "files_fixture.h"
 
@@ -80,6 +81,17 @@ TEST_F(BoundedText, ReadsATextWholeAndRefusesEachFaultOnTheOpenFile) {
     EXPECT_EQ(found->fault, *c.fault) << c.path;
     EXPECT_EQ(found->err, c.err) << c.path;
   }
+}
+
+// A word list in its own character set comes in UTF-8; without one its
+// bytes are as they are, Latin-1 ones too (the list's reader counts them).
+TEST_F(BoundedText, ReadsAFileInTheCharacterSetItIsWrittenIn) {
+  write_file("svenska", "bl\xE5" "b\xE4r\n\xF6" "ga\n");
+  EXPECT_EQ(read_text_file_in("svenska", "ISO-8859-1"), "blåbär\nöga\n");
+  EXPECT_EQ(read_text_file_in("svenska", ""), "bl\xE5" "b\xE4r\n\xF6" "ga\n");
+  EXPECT_THROW(read_text_file_in("svenska", "ASCII"), CharsetError);
+  EXPECT_THROW(read_text_file_in("svenska", "NO-SUCH-SET"), CharsetError);
+  EXPECT_THROW(read_text_file_in("absent", "ISO-8859-1"), FileError);
 }
 
 TEST_F(BoundedText, OpensAFifoWithoutAWriterWhenAnyFileWillDoButNeverAFolder) {

@@ -52,7 +52,7 @@ TEST(ShippedLanguageLists, FillTheTableWithLowerCaseSyllablesOfWhichManyAreDisti
       "abcdefghijklmnopqrstuvwxyz"
       "\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x91\x93\x94\x95\x96\x97\x98\xA0\xA1\xA2\xA3\xA4\xE1";
   for (const char* name : {"sons-fr.dat", "sons-de.dat", "sons-es.dat", "sons-it.dat", "sons-nl.dat", "sons-pt.dat",
-                           "sons-en.dat"}) {
+                           "sons-en.dat", "sons-ca.dat", "sons-da.dat", "sons-nb.dat", "sons-sv.dat", "sons-pl.dat"}) {
     SCOPED_TRACE(name);
     const std::vector<std::string> fields = shipped_fields(name);
     EXPECT_LE(fields.size(), 4001U) << "the syllable table has 4001 slots";

@@ -72,7 +72,7 @@ class SyllableBuilder : public ::testing::Test {
 
 TEST_F(SyllableBuilder, NeverTakesAPieceFromTheHeldOutHalf) {
   for (const bool with_lemmas : {false, true}) {
-    DictionarySources sources{"words", "hyph.dic", std::nullopt, 4};
+    DictionarySources sources{"words", "hyph.dic", std::nullopt, 4, ""};
     if (with_lemmas) sources.lemmas = "fr.dic";
     const std::vector<std::string> fields = fields_of(build_syllable_file(sources));
     ASSERT_FALSE(fields.empty());
@@ -84,8 +84,23 @@ TEST_F(SyllableBuilder, NeverTakesAPieceFromTheHeldOutHalf) {
   }
 }
 
+// A list in Latin-1, named so, builds what its UTF-8 twin builds.
+TEST_F(SyllableBuilder, ReadsTheWordListInTheCharacterSetGiven) {
+  const std::vector<std::string> words = words_on_side({"b\xE5", "d\xF8", "li", "m\xE6", "ru", "ta"}, false);
+  std::string utf8_words;
+  for (const std::string& word : words) {
+    for (const char c : word) utf8_words += c == '\xE5' ? "å" : c == '\xF8' ? "ø" : c == '\xE6' ? "æ" : std::string(1, c);
+    utf8_words += '\n';
+  }
+  dir.write("latin1", lines(words));
+  dir.write("utf8", utf8_words);
+  const std::string from_utf8 = build_syllable_file({"utf8", "hyph.dic", std::nullopt, 4, ""});
+  EXPECT_NE(from_utf8.find("\x86"), std::string::npos) << "å, in code page 437";
+  EXPECT_EQ(build_syllable_file({"latin1", "hyph.dic", std::nullopt, 4, "ISO-8859-1"}), from_utf8);
+}
+
 TEST_F(SyllableBuilder, GivesTheSameBytesOnEveryRun) {
-  const DictionarySources sources{"words", "hyph.dic", "fr.dic", 4};
+  const DictionarySources sources{"words", "hyph.dic", "fr.dic", 4, ""};
   EXPECT_EQ(build_syllable_file(sources), build_syllable_file(sources));
 }
 
@@ -115,19 +130,20 @@ TEST_F(SyllableBuilder, SaysWhichSourceGivesNothingToBuildFrom) {
     std::string message;
   };
   const Case cases[] = {
-      {{"missing", "hyph.dic", std::nullopt, 4}, "missing: cannot be read"},
-      {{"no-letters", "hyph.dic", std::nullopt, 4}, "no-letters: no word of letters alone"},
-      {{"words", "hyph.dic", "empty.dic", 4}, "empty.dic: no lemma"},
-      {{"words", "missing.dic", std::nullopt, 4}, "missing.dic: cannot load"},
-      {{"two-words", "hyph.dic", std::nullopt, 4}, "two-words: too few pieces to fill a table: 10 found"},
-      {{"held-out-word", "hyph.dic", std::nullopt, 4}, "held-out-word: no word of letters alone in the learning half (1 in the held-out half"},
-      {{"long-line", "hyph.dic", std::nullopt, 4}, "long-line: a line is longer than 1 MB"},
-      {{"/dev/zero", "hyph.dic", std::nullopt, 4}, "/dev/zero: not a regular file"},
-      {{"folder", "hyph.dic", std::nullopt, 4}, "folder: not a regular file"},
-      {{"words", "/dev/zero", std::nullopt, 4}, "/dev/zero: cannot load the hyphenation patterns: not a regular file"},
-      {{"words", "folder", std::nullopt, 4}, "folder: cannot load the hyphenation patterns: not a regular file"},
-      {{"words", "no-patterns.dic", std::nullopt, 4}, "no-patterns.dic: cannot load the hyphenation patterns: no pattern"},
-      {{"words", "hyph.dic", "/dev/zero", 4}, "/dev/zero: not a regular file"},
+      {{"missing", "hyph.dic", std::nullopt, 4, ""}, "missing: cannot be read"},
+      {{"no-letters", "hyph.dic", std::nullopt, 4, ""}, "no-letters: no word of letters alone"},
+      {{"words", "hyph.dic", "empty.dic", 4, ""}, "empty.dic: no lemma"},
+      {{"words", "missing.dic", std::nullopt, 4, ""}, "missing.dic: cannot load"},
+      {{"two-words", "hyph.dic", std::nullopt, 4, ""}, "two-words: too few pieces to fill a table: 10 found"},
+      {{"held-out-word", "hyph.dic", std::nullopt, 4, ""}, "held-out-word: no word of letters alone in the learning half (1 in the held-out half"},
+      {{"long-line", "hyph.dic", std::nullopt, 4, ""}, "long-line: a line is longer than 1 MB"},
+      {{"/dev/zero", "hyph.dic", std::nullopt, 4, ""}, "/dev/zero: not a regular file"},
+      {{"folder", "hyph.dic", std::nullopt, 4, ""}, "folder: not a regular file"},
+      {{"words", "/dev/zero", std::nullopt, 4, ""}, "/dev/zero: cannot load the hyphenation patterns: not a regular file"},
+      {{"words", "folder", std::nullopt, 4, ""}, "folder: cannot load the hyphenation patterns: not a regular file"},
+      {{"words", "no-patterns.dic", std::nullopt, 4, ""}, "no-patterns.dic: cannot load the hyphenation patterns: no pattern"},
+      {{"words", "hyph.dic", "/dev/zero", 4, ""}, "/dev/zero: not a regular file"},
+      {{"words", "hyph.dic", std::nullopt, 4, "NO-SUCH-SET"}, "words: unknown character set NO-SUCH-SET"},
   };
   for (const Case& c : cases) {
     try {
