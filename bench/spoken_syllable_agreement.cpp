@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     const int half = half_of(word);
     if (seen[half]++ % steps[half] != 0 || (limit > 0 && words_counted[half] >= limit)) continue;
     const std::string ipa = espeak->ipa(word.spelling);
-    const int by_ipa = words::ipa_syllable_count(ipa);
+    const int by_ipa = words::ipa_syllable_count(ipa, code);
     const int by_rule = rule.count(word.spelling);
     ++words_counted[half];
     if (by_ipa == by_rule)

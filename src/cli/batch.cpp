@@ -21,6 +21,7 @@
 #include "cli/table_writer.h"
 #include "cli/word_batch.h"
 #include "cli/language_lists.h"
+#include "cli/language_syllables.h"
 #include "words/spoken_syllables.h"
 
 namespace trombal::cli {
@@ -44,15 +45,21 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
   if (options.filters.clean) rude_words = read_rude_words(options, warn);
   std::optional<words::WordMeasurer> measurer;
   if (measured) measurer.emplace(std::move(*real_words));
+  std::optional<LanguageSyllables> cut_by;
+  if (measured) cut_by = language_syllables(options);
 
   ChoiceLists lists;
   lists.measurer = measurer ? &*measurer : nullptr;
   if (options.filters.no_real_words) lists.real_words = &(measurer ? measurer->list() : *real_words).set();
   lists.rude_words = rude_words ? &*rude_words : nullptr;
+  lists.syllabifier = cut_by ? cut_by->syllabifier.get() : nullptr;
+  lists.language = chosen_language(options).code;
   // Decided once for the run: from the IPA when espeak-ng is at hand, by
   // rule otherwise.
   if (counter) {
-    lists.spoken = [counter](std::string_view word) { return words::ipa_syllable_count(counter->ipa(word)); };
+    lists.spoken = [counter, language = lists.language](std::string_view word) {
+      return words::ipa_syllable_count(counter->ipa(word), language);
+    };
   } else {
     lists.spoken = [rule = spoken_rule(options)](std::string_view word) { return rule.count(word); };
   }

@@ -313,10 +313,10 @@ class TableRows {
     append_joined(shown_, word.draw, "-", row.pieces);
     std::string whole;
     append_joined(shown_, word.draw, "", whole);
-    row.written = written_syllables(whole);
+    row.written = written_syllables(*lists_.syllabifier, whole);
     row.letters = word.letters;
     // With --ipa the pronunciation is at hand: no second call to espeak-ng.
-    row.spoken = ipa_ ? words::ipa_syllable_count(ipa) : lists_.spoken(whole);
+    row.spoken = ipa_ ? words::ipa_syllable_count(ipa, lists_.language) : lists_.spoken(whole);
     row.ipa = ipa;
     waiting_folded_.emplace_back(word.folded.view());
     if (waiting_.size() == measured_together) write_waiting();

@@ -16,6 +16,7 @@
 #include "cli/word_output.h"
 #include "syllables/syllable_table.h"
 #include "words/rude_words.h"
+#include "words/syllabifier.h"
 #include "words/word_list.h"
 #include "words/word_measures.h"
 
@@ -39,10 +40,12 @@ struct ChoiceLists {
   const words::TextSet* real_words = nullptr;     // --no-real-words: the word list's words
   const words::RudeWords* rude_words = nullptr;   // --clean
   const words::WordMeasurer* measurer = nullptr;  // the measures of a table
+  const words::Syllabifier* syllabifier = nullptr;  // a table's written syllables
   // --spoken, and the column syllabes_orales without --ipa: the syllables a
   // reader says of a word written in UTF-8 (a table with --ipa counts them
   // in the IPA it writes).
   std::function<int(std::string_view word)> spoken;
+  std::string_view language = "fr";  // whose voice writes the IPA that --ipa counts
 };
 
 // The search ends when this many draws in a row keep no word (far beyond

@@ -21,6 +21,7 @@
 #include "cli/table_writer.h"
 #include "cli/word_columns.h"
 #include "cli/language_lists.h"
+#include "cli/language_syllables.h"
 #include "cli/word_output.h"
 #include "words/matched_pseudowords.h"
 #include "words/side_by_side.h"
@@ -97,13 +98,12 @@ void warn(std::string_view message, bool utf8) {
 // into the written segments that its words show, and with --clean the rude
 // words.
 struct MatchingLists {
-  std::unique_ptr<Hyphenator> patterns;
-  std::unique_ptr<Syllabifier> syllabifier;
+  LanguageSyllables syllables;
   std::unique_ptr<WordMeasurer> measurer;
   std::unique_ptr<SegmentInventory> inventory;
   std::unique_ptr<RudeWords> rude_words;
 
-  MatchLanguage language() const { return {*measurer, *inventory, *syllabifier, rude_words.get()}; }
+  MatchLanguage language() const { return {*measurer, *inventory, *syllables.syllabifier, rude_words.get()}; }
 };
 
 // Patterns of another language, or a file that is no patterns at all, cut
@@ -125,26 +125,16 @@ void check_patterns_cut(const Options& options, const Hyphenator& patterns, cons
 MatchingLists read_matching_lists(const Options& options, bool utf8) {
   const ListWarning warn_of_list = [utf8](std::string_view message) { warn(message, utf8); };
   MatchingLists lists;
-  if (options.patterns.empty() && chosen_language(options).code == "fr") {
-    lists.syllabifier = std::make_unique<Syllabifier>(Syllabifier::french());
-  } else {
-    lists.patterns = load_patterns(options);
-    // French keeps its patterns' cuts as they are; the other languages'
-    // patterns leave long syllables that their own vowel letters cut.
-    const languages::Language language = chosen_language(options);
-    lists.syllabifier = std::make_unique<Syllabifier>(
-        language.code == "fr" ? Syllabifier::by_patterns(*lists.patterns)
-                              : Syllabifier::by_patterns(*lists.patterns, VowelLetters::parse(language.vowels)));
-  }
+  lists.syllables = language_syllables(options);
   std::vector<std::string> spellings;
   WordList list = cli::read_word_list(options, warn_of_list, &spellings);
-  if (lists.patterns) check_patterns_cut(options, *lists.patterns, spellings);
+  if (lists.syllables.patterns) check_patterns_cut(options, *lists.syllables.patterns, spellings);
   if (options.filters.clean) lists.rude_words = std::make_unique<RudeWords>(read_rude_words(options, warn_of_list));
   // The inventory is cut while the neighbour search and the model are built.
   lists.measurer = std::make_unique<WordMeasurer>(std::move(list));
   run_side_by_side(2, [&](std::size_t k) {
     if (k == 0)
-      lists.inventory = std::make_unique<SegmentInventory>(spellings, *lists.syllabifier);
+      lists.inventory = std::make_unique<SegmentInventory>(spellings, *lists.syllables.syllabifier);
     else
       lists.measurer->prepare();
   });
@@ -224,7 +214,7 @@ class LikeOutput {
     const bool utf8 = utf8_ || table_;
     const std::string shown_reference = message_for_output(reference.text, utf8);
     const std::optional<int> reference_spoken =
-        table_ && counter_ ? std::optional<int>(ipa_syllable_count(word_ipa(*counter_, shown_reference, utf8)))
+        table_ && counter_ ? std::optional<int>(ipa_syllable_count(word_ipa(*counter_, shown_reference, utf8), spoken_rule_.language()))
         : match.spoken_syllables ? match.spoken_syllables
                                  : std::optional<int>(spoken_rule_.count(shown_reference));
     std::string rows;

@@ -9,6 +9,7 @@
 
 #include "cli/failure.h"
 #include "cli/language_lists.h"
+#include "cli/language_syllables.h"
 #include "cli/locale_text.h"
 #include "cli/reference_words.h"
 #include "cli/spoken_words.h"
@@ -39,6 +40,7 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
 
   const std::vector<ReferenceWord> given = measured_words(options);
   if (given.empty()) throw CommandFailure{1, "aucun mot à mesurer dans " + in_quotes(options.measure_file)};
+  const LanguageSyllables syllables = language_syllables(options);
   const words::WordMeasurer measurer(read_word_list(options, warn));
 
   // Every word is measured at once, side by side on the pool.
@@ -69,7 +71,7 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
       continue;
     }
     const std::string lowered = words::lowered_spelling(word.text);
-    const WrittenSyllables written = written_syllables(word.text);
+    const WrittenSyllables written = written_syllables(*syllables.syllabifier, word.text);
     const std::string ipa = espeak ? word_ipa(*espeak, word.text, true) : std::string();
     const WordRow row{word.text,
                       written.joined,

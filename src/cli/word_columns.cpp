@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "words/french_syllables.h"
+#include "words/ascii_fold.h"
 #include "words/spoken_syllables.h"
 
 namespace trombal::cli {
@@ -14,18 +14,26 @@ void append_two_decimals(double value, std::string& out) {
   out.append(digits, result.ptr);
 }
 
-WrittenSyllables written_syllables(std::string_view utf8_word) {
+WrittenSyllables written_syllables(const words::Syllabifier& syllabifier, std::string_view utf8_word) {
+  // The rules cut the word in lower case; lowering keeps every byte in its
+  // place, so each syllable is shown from the word as written. The
+  // syllables come in order and may leave out what is no letter (a hyphen).
+  const std::string lowered = words::lowered_spelling(utf8_word);
   WrittenSyllables written;
-  for (std::string_view syllable : words::french_syllables(utf8_word)) {
+  std::size_t at = 0;
+  for (const std::string& syllable : syllabifier.cut(lowered)) {
+    at = lowered.find(syllable, at);
+    if (at == std::string::npos) break;
     if (written.count++ > 0) written.joined += '-';
-    written.joined += syllable;
+    written.joined += utf8_word.substr(at, syllable.size());
+    at += syllable.size();
   }
   return written;
 }
 
 int spoken_syllables(SpokenSource source, const words::SpokenRule& rule, std::string_view utf8_word,
                      std::string_view ipa) {
-  return source == SpokenSource::Ipa ? words::ipa_syllable_count(ipa) : rule.count(utf8_word);
+  return source == SpokenSource::Ipa ? words::ipa_syllable_count(ipa, rule.language()) : rule.count(utf8_word);
 }
 
 std::vector<Column<WordRow>> word_columns() {

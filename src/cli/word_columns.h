@@ -12,6 +12,7 @@
 
 #include "cli/table_writer.h"
 #include "words/spoken_rule.h"
+#include "words/syllabifier.h"
 #include "words/word_measures.h"
 
 namespace trombal::cli {
@@ -37,13 +38,13 @@ Column<WordRow> ipa_column();
 // A measure with two decimals, whatever the locale: "1.85".
 void append_two_decimals(double value, std::string& out);
 
-// A word's written syllables (words::french_syllables of its UTF-8
-// spelling), "-" between them, and how many.
+// A word's written syllables, as `syllabifier` cuts its UTF-8 spelling in
+// any letter case, shown as written, "-" between them, and how many.
 struct WrittenSyllables {
   std::string joined;
   int count = 0;
 };
-WrittenSyllables written_syllables(std::string_view utf8_word);
+WrittenSyllables written_syllables(const words::Syllabifier& syllabifier, std::string_view utf8_word);
 
 // Where a run's column syllabes_orales comes from, decided once per run so
 // that a table never mixes the two: espeak-ng's IPA when the library is

@@ -61,6 +61,7 @@ SpokenRule SpokenRule::of_language(std::string_view code, VowelLetters vowels) {
   SpokenRule rule;
   if (code == "fr") return rule;
   rule.french_ = false;
+  rule.language_ = code;
   rule.vowels_ = std::move(vowels);
   rule.spelling_ = spoken_spelling_of(code);
   for (std::string_view rest = rule.spelling_.one_sound; !rest.empty();) {

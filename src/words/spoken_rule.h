@@ -54,10 +54,14 @@ class SpokenRule {
   // hyphens or apostrophes counted apart.
   int count(std::string_view word) const;
 
+  // The language's code ("fr" for French's own rule).
+  std::string_view language() const { return language_; }
+
  private:
   int count_part(const std::vector<FrenchLetter>& part) const;
 
   bool french_ = true;
+  std::string language_ = "fr";
   VowelLetters vowels_;
   SpokenSpelling spelling_;
   std::vector<std::string> one_sound_;  // longest first

@@ -231,6 +231,51 @@ int count_part(const Letters& part) {
   return count;
 }
 
+// The pairs of vowel symbols espeak-ng writes for one vowel sound, a
+// diphthong, each one syllable, as its voices write them (a length mark or
+// the tilde of a nasal may sit between the two), with the languages whose
+// voices write the pair for one sound, where another says it as two
+// (French pays pɛi, gréement eə). A long vowel before ɪ or ʊ is two
+// syllables (being, Anziehung, Bedouin), and so is a glide after a
+// diphthong (blowing, Befreiung); so is Portuguese iʊ, which writes -io
+// (rio) far more often than -iu.
+struct Diphthong {
+  std::string_view pair;
+  std::string_view languages;  // the codes, blanks between them; empty for every voice
+};
+
+constexpr std::array diphthongs{
+    // English price, mouth, face, goat (American and British), choice; and
+    // British square and cure.
+    Diphthong{"a\u026A", ""}, Diphthong{"a\u028A", ""}, Diphthong{"e\u026A", ""}, Diphthong{"o\u028A", ""},
+    Diphthong{"\u0259\u028A", ""}, Diphthong{"\u0254\u026A", ""}, Diphthong{"e\u0259", "en"},
+    Diphthong{"\u028A\u0259", "en"},
+    // German eu, äu.
+    Diphthong{"\u0254\u00F8", ""}, Diphthong{"\u0254\u028F", ""},
+    // Dutch ei and ij, ui, ou and au, uw, eeuw.
+    Diphthong{"\u025B\u026A", ""}, Diphthong{"\u0153y", ""}, Diphthong{"\u028C\u028A", ""},
+    Diphthong{"y\u028A", ""}, Diphthong{"e\u028A", ""},
+    // Italian -ei, and the stressed -ai of its futures (abbinerai).
+    Diphthong{"\u025Bi", "it"}, Diphthong{"a\u02D0\u026A", "it"},
+    // Spanish and Portuguese oi; Portuguese and Catalan au, éu, ão, -ães, mãe.
+    Diphthong{"o\u026A", ""}, Diphthong{"\u0250\u028A", ""}, Diphthong{"\u025B\u028A", ""},
+    Diphthong{"\u0250\u0303\u028A", ""}, Diphthong{"\u0250\u0303\u0268", ""}, Diphthong{"\u0250\u0303y", ""},
+};
+
+// Whether `code` ("en-gb") is one of `languages` ("en it"), by its whole
+// code or the part before its hyphen.
+bool among(std::string_view code, std::string_view languages) {
+  if (languages.empty()) return true;
+  const std::string_view base = code.substr(0, code.find('-'));
+  for (std::string_view rest = languages; !rest.empty();) {
+    const std::size_t blank = rest.find(' ');
+    const std::string_view one = rest.substr(0, blank);
+    if (one == code || one == base) return true;
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 int spoken_syllable_count(std::string_view word) {
@@ -252,7 +297,7 @@ int spoken_syllable_count(std::string_view word) {
   return total;
 }
 
-int ipa_syllable_count(std::string_view ipa) {
+int ipa_syllable_count(std::string_view ipa, std::string_view language) {
   // The vowel symbols of IPA that espeak-ng writes, as UTF-8.
   static constexpr std::array vowels{
       std::string_view{"a"}, std::string_view{"e"}, std::string_view{"i"}, std::string_view{"o"},
@@ -265,7 +310,6 @@ int ipa_syllable_count(std::string_view ipa) {
       std::string_view{"\u028C"}, std::string_view{"\u028F"}, std::string_view{"\u1D7B"},
   };
   int count = 0;
-  bool after_vowel = false;
   bool in_switch = false;
   for (std::size_t at = 0; at < ipa.size();) {
     if (ipa[at] == '(') in_switch = true;
@@ -278,19 +322,15 @@ int ipa_syllable_count(std::string_view ipa) {
     for (std::string_view v : vowels)
       if (ipa.substr(at, v.size()) == v) vowel = v;
     if (vowel.empty()) {
+      // A consonant or a mark (length, stress, a tilde): no syllable.
       const auto byte = static_cast<unsigned char>(ipa[at]);
-      // Marks that leave the vowel before them one syllable: length (ː ˑ),
-      // combining diacritics (the tilde of nasals); others end it.
-      const bool mark = ipa.substr(at, 2) == "\u02D0" || ipa.substr(at, 2) == "\u02D1" ||
-                        (byte == 0xCC ||
-                         (byte == 0xCD && at + 1 < ipa.size() && static_cast<unsigned char>(ipa[at + 1]) < 0xB0));
-      if (!mark) after_vowel = false;
       at += byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
       continue;
     }
-    const bool offglide = after_vowel && (vowel == "\u026A" || vowel == "\u028A");
-    if (!offglide) ++count;
-    after_vowel = true;
+    for (const Diphthong& diphthong : diphthongs)
+      if (ipa.substr(at, diphthong.pair.size()) == diphthong.pair && among(language, diphthong.languages))
+        vowel = diphthong.pair;
+    ++count;
     at += vowel.size();
   }
   return count;

@@ -27,8 +27,11 @@ int spoken_syllable_count(std::string_view word);
 
 // The syllables of `ipa`, a pronunciation as espeak-ng writes it in IPA
 // (stress marks, length marks, combining tildes): its vowel symbols, each
-// one syllable, except the second of the diphthongs English writes with
-// ɪ or ʊ (aɪ, eɪ, oʊ). Language switches such as "(en)" are skipped.
-int ipa_syllable_count(std::string_view ipa);
+// one syllable, except that a pair its voices write for one diphthong is
+// one (English aɪ, eɪ, oʊ; German ɔø; Dutch œy, ɛɪ, ʌʊ; Portuguese ɐ̃ʊ̃...),
+// and some only in the voice's `language` ("it", "en-gb"): Italian ɛi,
+// British eə; the table in spoken_syllables.cpp. Language switches such as
+// "(en)" are skipped.
+int ipa_syllable_count(std::string_view ipa, std::string_view language);
 
 }  // namespace trombal::words

@@ -688,3 +688,73 @@ TEST_F(BatchMode, WithoutEspeakNgSpokenSyllablesFollowTheLanguage) {
 
 }  // namespace
 }  // namespace trombal::e2e
+
+namespace trombal::e2e {
+namespace {
+
+// The cell of column `column` (0 first) of a CSV or TSV row without quotes.
+std::string cell_of(const std::string& row, std::size_t column, char separator) {
+  std::size_t begin = 0;
+  for (std::size_t k = 0; k < column; ++k) begin = row.find(separator, begin) + 1;
+  const std::size_t end = row.find(separator, begin);
+  return row.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+// The syllabes column of a measured word follows --language as --like's
+// matching does: French by its own rules, another language by its
+// patterns cut again between its vowel groups; shown as written.
+TEST_F(BatchMode, MeasuredWordsAreCutByTheLanguagesSyllables) {
+  write("liste.txt", "haus\ntable\n");
+  struct Case {
+    const char* language;
+    const char* word;
+    const char* syllables;
+  };
+  const Case cases[] = {
+      {"fr", "Feuer", "Feuer"},       {"de", "Feuer", "Feu-er"},        {"fr", "ÉCOLE", "É-CO-LE"},
+      {"es", "guerra", "gue-rra"},    {"es", "ciudad", "ciu-dad"},      {"fr", "ciudad", "ci-u-dad"},
+      {"nl", "eieren", "ei-e-ren"},   {"en-us", "reading", "read-ing"}, {"en-us", "Biology", "Bi-ol-o-gy"},
+  };
+  for (const Case& c : cases) {
+    const PipedResult result = run({"--language=" + std::string(c.language), "--word-list=liste.txt",
+                                    "--measure=" + std::string(c.word), "--format=tsv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> rows = lines_of(result.out);
+    ASSERT_EQ(rows.size(), 2u) << result.out;
+    EXPECT_EQ(cell_of(rows[1], 1, '\t'), c.syllables) << c.language << " " << c.word;
+  }
+}
+
+// A batch table's syllabes are the same step's: each row's cut is the one
+// --measure gives the word in that language, and Spanish cuts some of
+// them otherwise than French.
+TEST_F(BatchMode, TablesCutWordsAsMeasuredWordsAre) {
+  write("liste.txt", "haus\ntable\n");
+  int differ = 0;
+  std::map<std::string, std::string> french;
+  for (const char* language : {"fr", "es", "de"}) {
+    const PipedResult table = run({"--language=" + std::string(language), "--word-list=liste.txt", "-f", "syl.dat",
+                                   "-n", "12", "--seed", "1", "--format=tsv"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    const std::vector<std::string> rows = lines_of(table.out);
+    ASSERT_EQ(rows.size(), 13u) << table.out;
+    std::vector<std::string> measure = {"--language=" + std::string(language), "--word-list=liste.txt",
+                                        "--format=tsv"};
+    for (std::size_t k = 1; k < rows.size(); ++k) measure.push_back("--measure=" + cell_of(rows[k], 0, '\t'));
+    const PipedResult measured = run(measure);
+    ASSERT_EQ(measured.status, 0) << measured.err;
+    const std::vector<std::string> measured_rows = lines_of(measured.out);
+    ASSERT_EQ(measured_rows.size(), rows.size());
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+      const std::string word = cell_of(rows[k], 0, '\t'), syllables = cell_of(rows[k], 1, '\t');
+      EXPECT_EQ(syllables, cell_of(measured_rows[k], 1, '\t')) << language << " " << word;
+      EXPECT_EQ(without(syllables, "-"), word);
+      if (std::string(language) == "fr") french[word] = syllables;
+      else if (french.count(word) != 0 && french[word] != syllables) ++differ;
+    }
+  }
+  EXPECT_GT(differ, 0) << "no word of the table is cut otherwise than French's rules cut it";
+}
+
+}  // namespace
+}  // namespace trombal::e2e

@@ -1,0 +1,25 @@
+#include "cli/language_syllables.h"
+
+#include "cli/language_lists.h"
+#include "words/vowel_letters.h"
+
+namespace trombal::cli {
+
+LanguageSyllables language_syllables(const Options& options) {
+  const languages::Language language = chosen_language(options);
+  LanguageSyllables syllables;
+  if (options.patterns.empty() && language.code == "fr") {
+    syllables.syllabifier = std::make_unique<words::Syllabifier>(words::Syllabifier::french());
+    return syllables;
+  }
+  syllables.patterns = load_patterns(options);
+  // The other languages' patterns leave long syllables that their own
+  // vowel letters cut.
+  syllables.syllabifier = std::make_unique<words::Syllabifier>(
+      language.code == "fr"
+          ? words::Syllabifier::by_patterns(*syllables.patterns)
+          : words::Syllabifier::by_patterns(*syllables.patterns, words::VowelLetters::parse(language.vowels)));
+  return syllables;
+}
+
+}  // namespace trombal::cli
