@@ -107,9 +107,13 @@ struct SortedWords {
 // Runs part(begin, end) over [0, count) in shares side by side.
 constexpr std::size_t words_per_share = 1 << 16;
 
+// The shares of count words, at least one.
+std::size_t share_count(std::size_t count) {
+  return std::max<std::size_t>(1, (count + words_per_share - 1) / words_per_share);
+}
+
 void in_shares(std::size_t count, const std::function<void(std::size_t, std::size_t)>& part) {
-  const std::size_t shares = std::max<std::size_t>(1, (count + words_per_share - 1) / words_per_share);
-  run_side_by_side(shares, [&](std::size_t s) {
+  run_side_by_side(share_count(count), [&](std::size_t s) {
     part(std::min(count, s * words_per_share), std::min(count, (s + 1) * words_per_share));
   });
 }
@@ -120,7 +124,7 @@ void in_shares(std::size_t count, const std::function<void(std::size_t, std::siz
 template <typename Letter>
 void add_letters(SortedWords& sorted, const Letter& letter) {
   const std::size_t count = sorted.order.size();
-  std::vector<std::size_t> starts((count + words_per_share - 1) / words_per_share + 1, 0);
+  std::vector<std::size_t> starts(share_count(count) + 1, 0);
   in_shares(count, [&](std::size_t begin, std::size_t end) {
     std::size_t letters = 0;
     for (std::size_t k = begin; k < end; ++k) letters += sorted.length[k] - sorted.shared[k];
