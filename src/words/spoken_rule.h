@@ -6,6 +6,7 @@
 // one vowel sound with several letters (the small table of
 // spoken_spellings.cpp).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,13 @@ struct SpokenSpelling {
 // then one syllable each.
 SpokenSpelling spoken_spelling_of(std::string_view code);
 
+// One vowel sound of a written word: the letters [begin, end) said as one
+// syllable's vowel, with the weak vowels that glide into it.
+struct SaidVowel {
+  std::size_t begin;
+  std::size_t end;
+};
+
 class SpokenRule {
  public:
   // French's own rule: words::spoken_syllable_count.
@@ -53,6 +61,14 @@ class SpokenRule {
   // least 1 for a word with a vowel, 0 for one without; each part between
   // hyphens or apostrophes counted apart.
   int count(std::string_view word) const;
+
+  // The vowel sounds of `part`, letters of one word (without hyphens), in
+  // order: what count() counts, where a written syllable is cut. For French
+  // (which this rule does not cut), each vowel group is one.
+  std::vector<SaidVowel> said_vowels(const std::vector<FrenchLetter>& part) const;
+
+  // The letters that are vowels in the language's spelling.
+  const VowelLetters& vowels() const { return vowels_; }
 
   // The language's code ("fr" for French's own rule).
   std::string_view language() const { return language_; }
