@@ -15,7 +15,7 @@
 // half's disagreements (--show-held-out the other's, to read, not to tune).
 // --written compares the written syllables instead (the language's patterns
 // cut again by its rule, as --like and the syllabes column cut them), and
-// counts the words cut with a syllable that holds no vowel letter.
+// counts the words (with a vowel letter) cut with a syllable that holds none.
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +26,7 @@
 #include "files/bounded_text.h"
 #include "languages/language_table.h"
 #include "speech/espeak.h"
+#include "words/ascii_fold.h"
 #include "words/dictionaries.h"
 #include "words/french_letters.h"
 #include "words/hyphenator.h"
@@ -114,9 +115,12 @@ int main(int argc, char** argv) {
     int by_rule = 0;
     std::string cut;  // the written syllables, shown with a disagreement
     if (syllabifier) {
-      const std::vector<std::string> syllables = syllabifier->cut(word.spelling);
+      // Cut as the syllabes column cuts it, lowered; a word without a vowel
+      // letter at all (DDR, Mbps) has nothing to join.
+      const std::string lowered = words::lowered_spelling(word.spelling);
+      const std::vector<std::string> syllables = syllabifier->cut(lowered);
       by_rule = static_cast<int>(syllables.size());
-      if (std::any_of(syllables.begin(), syllables.end(), without_vowel)) ++vowelless[half];
+      if (!without_vowel(lowered) && std::any_of(syllables.begin(), syllables.end(), without_vowel)) ++vowelless[half];
       for (const std::string& syllable : syllables) cut += (cut.empty() ? "" : "-") + syllable;
     } else {
       by_rule = rule.count(word.spelling);

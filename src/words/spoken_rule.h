@@ -35,6 +35,10 @@ struct SpokenSpelling {
   // Whether every group of vowel letters is one syllable: the rule of a
   // language without a row.
   bool group_is_one_syllable = false;
+  // Whether the language's hyphenation patterns cut its vowel groups better
+  // than one_sound does (English cre-ate, qui-et, where ea and ie are
+  // mostly one sound): the written syllables then keep those cuts.
+  bool patterns_cut_groups = false;
 };
 
 // The row of `code` ("de"; "pt-br" finds "pt" when it has no row of its
@@ -66,6 +70,13 @@ class SpokenRule {
   // order: what count() counts, where a written syllable is cut. For French
   // (which this rule does not cut), each vowel group is one.
   std::vector<SaidVowel> said_vowels(const std::vector<FrenchLetter>& part) const;
+
+  // Whether a written cut inside one of said_vowels' sounds is to be
+  // undone: where the rule knows the language's one-sound spellings and
+  // glides better than its patterns do.
+  bool knows_vowel_sounds() const {
+    return !french_ && !spelling_.group_is_one_syllable && !spelling_.patterns_cut_groups;
+  }
 
   // The letters that are vowels in the language's spelling.
   const VowelLetters& vowels() const { return vowels_; }

@@ -41,6 +41,27 @@ void cut_between_vowels(std::string_view piece, bool word_end, const SpokenRule&
   syllables.emplace_back(piece.substr(letters[piece_begin].begin));
 }
 
+// Joins the pieces the patterns cut inside one vowel sound of `rule`
+// (I-de-e for Idee, whose ee is one; Catalan's glides): the sound is one
+// syllable's.
+std::vector<std::string> joined_inside_vowels(std::string_view word, std::vector<std::string> pieces,
+                                              const SpokenRule& rule) {
+  const std::vector<FrenchLetter> letters = french_letters(word);
+  std::vector<std::size_t> inside;  // byte offsets strictly inside a vowel sound
+  for (const SaidVowel& vowel : rule.said_vowels(letters))
+    for (std::size_t k = vowel.begin + 1; k < vowel.end; ++k) inside.push_back(letters[k].begin);
+  std::vector<std::string> joined;
+  std::size_t offset = 0;
+  for (std::string& piece : pieces) {
+    if (!joined.empty() && std::find(inside.begin(), inside.end(), offset) != inside.end())
+      joined.back() += piece;
+    else
+      joined.push_back(piece);
+    offset += piece.size();
+  }
+  return joined;
+}
+
 // Joins each syllable without a vowel letter to the one before it, or, at
 // the word's start, to the one after it: Stadt-mau-er, not Stadt-mau-e-r.
 void join_vowelless(const VowelLetters& vowels, std::vector<std::string>& syllables) {
@@ -74,7 +95,9 @@ std::vector<std::string> Syllabifier::cut(std::string_view word) const {
   std::vector<std::string> syllables;
   if (patterns_ && !rule_) return patterns_->cut(word);
   if (patterns_) {
-    const std::vector<std::string> cut_by_patterns = patterns_->cut(word);
+    const std::vector<std::string> cut_by_patterns = rule_->knows_vowel_sounds()
+                                                          ? joined_inside_vowels(word, patterns_->cut(word), *rule_)
+                                                          : patterns_->cut(word);
     for (std::size_t k = 0; k < cut_by_patterns.size(); ++k) {
       if (cut_by_patterns[k].empty()) continue;
       cut_between_vowels(cut_by_patterns[k], k + 1 == cut_by_patterns.size(), *rule_, syllables);
