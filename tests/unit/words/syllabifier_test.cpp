@@ -54,7 +54,7 @@ const Case by_language[] = {
     {"pt", "coração", "co-ra-ção"}, {"pt-br", "poeta", "po-e-ta"},
     // Dutch: its one-sound groups stay whole, a diaeresis begins a syllable.
     {"nl", "aanstenbaar", "aan-sten-baar"}, {"nl", "theater", "the-a-ter"}, {"nl", "ruïne", "ru-ï-ne"},
-    {"nl", "rijden", "rij-den"},
+    {"nl", "rijden", "rij-den"}, {"nl", "beëindigen", "be-ëin-di-gen"},
     // English keeps its patterns' cuts inside vowel groups (cre-ate), a
     // silent final e, and -tion in one.
     {"en-us", "being", "be-ing"}, {"en-us", "create", "cre-ate"}, {"en-us", "nation", "na-tion"},
