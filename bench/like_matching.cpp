@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
   std::optional<Hyphenator> hyphenator;
   if (!patterns.empty()) hyphenator.emplace(pattern_text);
   const Syllabifier syllabifier = !hyphenator ? Syllabifier::french()
-                                  : language ? Syllabifier::by_patterns(*hyphenator, VowelLetters::parse(language->vowels))
+                                  : language ? Syllabifier::by_patterns(*hyphenator, SpokenRule::of_language(
+                                                                 language->code, VowelLetters::parse(language->vowels)))
                                              : Syllabifier::by_patterns(*hyphenator);
   const SegmentInventory inventory(spellings, syllabifier);
   const double inventory_seconds = seconds_since(start);

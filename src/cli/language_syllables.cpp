@@ -1,7 +1,6 @@
 #include "cli/language_syllables.h"
 
 #include "cli/language_lists.h"
-#include "words/vowel_letters.h"
 
 namespace trombal::cli {
 
@@ -14,11 +13,10 @@ LanguageSyllables language_syllables(const Options& options) {
   }
   syllables.patterns = load_patterns(options);
   // The other languages' patterns leave long syllables that their own
-  // vowel letters cut.
+  // spoken rule cuts at each vowel sound.
   syllables.syllabifier = std::make_unique<words::Syllabifier>(
-      language.code == "fr"
-          ? words::Syllabifier::by_patterns(*syllables.patterns)
-          : words::Syllabifier::by_patterns(*syllables.patterns, words::VowelLetters::parse(language.vowels)));
+      language.code == "fr" ? words::Syllabifier::by_patterns(*syllables.patterns)
+                            : words::Syllabifier::by_patterns(*syllables.patterns, spoken_rule(options)));
   return syllables;
 }
 

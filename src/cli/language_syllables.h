@@ -2,8 +2,8 @@
 // The rules that cut the chosen language's written words into syllables,
 // chosen in one place for every job that cuts them (--like's matching, the
 // syllabes column of --measure and of batch tables): French's own rules
-// for French, else the language's hyphenation patterns cut again between
-// vowel groups with its vowel letters. French given --patterns keeps those
+// for French, else the language's hyphenation patterns cut again at each
+// vowel sound of its spoken rule. French given --patterns keeps those
 // patterns' cuts as they are.
 
 #include <memory>

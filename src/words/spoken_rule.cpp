@@ -1,6 +1,7 @@
 #include "words/spoken_rule.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "words/spoken_syllables.h"
@@ -89,11 +90,9 @@ int SpokenRule::count(std::string_view word) const {
   return total + count_part(part);
 }
 
-int SpokenRule::count_part(const Letters& part) const {
+std::vector<SaidVowel> SpokenRule::said_vowels(const Letters& part) const {
   const std::vector<bool> vowel = sounding_vowels(part, vowels_);
-  int count = 0;
-  bool last_group_lone_e = false;  // the word's last vowel group is an e alone after a consonant
-  std::size_t last_group = 0;
+  std::vector<SaidVowel> said_vowels;
   for (std::size_t i = 0; i < part.size();) {
     if (!vowel[i]) {
       ++i;
@@ -101,17 +100,18 @@ int SpokenRule::count_part(const Letters& part) const {
     }
     std::size_t end = i;
     while (end < part.size() && vowel[end]) ++end;
-    last_group = i;
-    last_group_lone_e = end == i + 1 && part[i].lower == "e" && i > 0;
-    if (spelling_.group_is_one_syllable) {
-      ++count;
+    const std::size_t first = said_vowels.size();
+    if (french_ || spelling_.group_is_one_syllable) {
+      said_vowels.push_back({i, end});
       i = end;
       continue;
     }
     // The group's sounds: its one-sound spellings, longest first, else one
-    // letter each.
-    int units = 0;
-    bool said_before = false;  // a vowel of the group was said before this one
+    // letter each. A letter not said glides into the vowel after it (tie-rra,
+    // na-tion), or, where glides come after a vowel, into the one before
+    // (pai, prai-a).
+    std::optional<std::size_t> waiting;  // the first letter gliding into the next vowel said
+    bool said_before = false;            // a vowel of the group was said before this one
     for (std::size_t k = i; k < end;) {
       std::size_t length = 1;
       for (const std::string& spelling : one_sound_) {
@@ -131,22 +131,47 @@ int SpokenRule::count_part(const Letters& part) const {
       const bool is_weak = length == 1 && weak(part[k].lower);
       bool said = !glide_i && !hard_g;
       if (said && is_weak && spelling_.weak_vowels == SpokenSpelling::Glides::either_side) said = false;
-      if (said && is_weak && spelling_.weak_vowels == SpokenSpelling::Glides::after_vowel && said_before)
-        said = false;
-      if (said) ++units;
-      if (said) said_before = true;
+      const bool glides_back =
+          said && is_weak && spelling_.weak_vowels == SpokenSpelling::Glides::after_vowel && said_before;
+      if (glides_back) said = false;
+      if (said) {
+        said_vowels.push_back({waiting.value_or(k), k + length});
+        waiting.reset();
+        said_before = true;
+      } else if (glides_back && !waiting) {
+        said_vowels.back().end = k + length;
+      } else if (!waiting) {
+        waiting = k;
+      }
       k += length;
     }
-    count += std::max(units, 1);
+    // A group of glides alone is one sound; the glides after its last vowel
+    // are said with it.
+    if (said_vowels.size() == first)
+      said_vowels.push_back({i, end});
+    else
+      said_vowels.back().end = end;
     i = end;
   }
-  if (vowels_.silent_final_e() && last_group_lone_e && count > 1) {
-    Ending ending;
-    for (std::size_t k = last_group >= 2 ? last_group - 2 : 0; k < last_group; ++k)
-      if (!vowel[k]) ending.before += part[k].folded;
-    for (std::size_t k = last_group + 1; k < part.size(); ++k) ending.after += part[k].folded;
-    if (!ending.before.empty() && !english_final_e_said(ending)) --count;
-  }
+  return said_vowels;
+}
+
+int SpokenRule::count_part(const Letters& part) const {
+  int count = static_cast<int>(said_vowels(part).size());
+  if (!vowels_.silent_final_e() || count <= 1) return count;
+  // The word's last vowel group, if it is an e alone after a consonant.
+  const std::vector<bool> vowel = sounding_vowels(part, vowels_);
+  std::size_t last_group = part.size();
+  while (last_group > 0 && !vowel[last_group - 1]) --last_group;
+  if (last_group == 0) return count;
+  const std::size_t group_end = last_group;
+  while (last_group > 0 && vowel[last_group - 1]) --last_group;
+  if (group_end != last_group + 1 || part[last_group].lower != "e" || last_group == 0) return count;
+  Ending ending;
+  for (std::size_t k = last_group >= 2 ? last_group - 2 : 0; k < last_group; ++k)
+    if (!vowel[k]) ending.before += part[k].folded;
+  for (std::size_t k = last_group + 1; k < part.size(); ++k) ending.after += part[k].folded;
+  if (!ending.before.empty() && !english_final_e_said(ending)) --count;
   return count;
 }
 

@@ -6,6 +6,7 @@
 // one vowel sound with several letters (the small table of
 // spoken_spellings.cpp).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,12 +35,23 @@ struct SpokenSpelling {
   // Whether every group of vowel letters is one syllable: the rule of a
   // language without a row.
   bool group_is_one_syllable = false;
+  // Whether the language's hyphenation patterns cut its vowel groups better
+  // than one_sound does (English cre-ate, qui-et, where ea and ie are
+  // mostly one sound): the written syllables then keep those cuts.
+  bool patterns_cut_groups = false;
 };
 
 // The row of `code` ("de"; "pt-br" finds "pt" when it has no row of its
 // own); nothing in it for a language without one, whose vowel groups are
 // then one syllable each.
 SpokenSpelling spoken_spelling_of(std::string_view code);
+
+// One vowel sound of a written word: the letters [begin, end) said as one
+// syllable's vowel, with the weak vowels that glide into it.
+struct SaidVowel {
+  std::size_t begin;
+  std::size_t end;
+};
 
 class SpokenRule {
  public:
@@ -53,6 +65,21 @@ class SpokenRule {
   // least 1 for a word with a vowel, 0 for one without; each part between
   // hyphens or apostrophes counted apart.
   int count(std::string_view word) const;
+
+  // The vowel sounds of `part`, letters of one word (without hyphens), in
+  // order: what count() counts, where a written syllable is cut. For French
+  // (which this rule does not cut), each vowel group is one.
+  std::vector<SaidVowel> said_vowels(const std::vector<FrenchLetter>& part) const;
+
+  // Whether a written cut inside one of said_vowels' sounds is to be
+  // undone: where the rule knows the language's one-sound spellings and
+  // glides better than its patterns do.
+  bool knows_vowel_sounds() const {
+    return !french_ && !spelling_.group_is_one_syllable && !spelling_.patterns_cut_groups;
+  }
+
+  // The letters that are vowels in the language's spelling.
+  const VowelLetters& vowels() const { return vowels_; }
 
   // The language's code ("fr" for French's own rule).
   std::string_view language() const { return language_; }

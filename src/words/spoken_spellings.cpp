@@ -16,8 +16,8 @@ using enum SpokenSpelling::Glides;
 
 constexpr std::array rows{
     Row{"de", {"ie ei ey ai ay au eu äu aa ee oo", never, "t", "o"}},
-    Row{"nl", {"aai ooi oei eeu ieu aa ee oo uu ie oe eu ui ou au ij ei", never, "ts", "o"}},
-    Row{"en", {"eau ai ay au aw ea ee ei ey ie oa oe oi oo ou ow oy ue ui", never, "cstxg", "aou"}},
+    Row{"nl", {"aai ooi oei eeu ieu aa ee oo uu ie oe eu ui ou au ij ei ëi", never, "ts", "o"}},
+    Row{"en", {"eau ai ay au aw ea ee ei ey ie oa oe oi oo ou ow oy ue ui", never, "cstxg", "aou", false, true}},
     Row{"es", {"", either_side, "", ""}},
     Row{"it", {"", either_side, "", ""}},
     Row{"pt", {"ão ãe õe", after_vowel, "", ""}},

@@ -77,7 +77,7 @@ TEST(SplitSyllable, TakesTheVowelLettersOfTheLanguage) {
 
 TEST(SegmentWord, CutsBetweenTheVowelGroupsThePatternsLeaveInAnotherLanguage) {
   const Hyphenator hyphenator(trombal::read_text_file("/usr/share/hyphen/hyph_en_US.dic"));
-  const Syllabifier english = Syllabifier::by_patterns(hyphenator, VowelLetters::parse("aeiouy,y-onset,silent-e"));
+  const Syllabifier english = Syllabifier::by_patterns(hyphenator, SpokenRule::of_language("en-us", VowelLetters::parse("aeiouy,y-onset,silent-e")));
   struct Case {
     const char* word;
     Texts syllables;
@@ -95,7 +95,7 @@ TEST(SegmentWord, CutsBetweenTheVowelGroupsThePatternsLeaveInAnotherLanguage) {
   }
   // Without the language's vowel letters the patterns' cuts stay as they are.
   EXPECT_EQ(Syllabifier::by_patterns(hyphenator).cut("agate"), hyphenator.cut("agate"));
-  const Syllabifier spanish = Syllabifier::by_patterns(hyphenator, VowelLetters::parse("aeiouy,y-onset"));
+  const Syllabifier spanish = Syllabifier::by_patterns(hyphenator, SpokenRule::of_language("es", VowelLetters::parse("aeiouy,y-onset")));
   EXPECT_EQ(spanish.cut("clase").size(), 2u);  // said e: its own syllable
 }
 

@@ -25,7 +25,7 @@ const Case by_language[] = {
     {"de", "Quelle", 2}, {"de", "Nation", 2}, {"de", "Idee", 2}, {"de", "ideal", 3},
     // Dutch: ij, oe, ie, eu, ui, ou, aa and the three-letter groups.
     {"nl", "huizen", 2}, {"nl", "rijden", 2}, {"nl", "boek", 1}, {"nl", "nieuw", 1}, {"nl", "mooie", 2},
-    {"nl", "leeuw", 1},
+    {"nl", "leeuw", 1}, {"nl", "beëindigen", 4},
     // English: silent final e, -es and -ed but -le, hissing -es, -ted said.
     {"en-us", "make", 1}, {"en-us", "makes", 1}, {"en-us", "table", 2}, {"en-us", "tables", 2},
     {"en-us", "wanted", 2}, {"en-us", "named", 1}, {"en-us", "boxes", 2}, {"en-us", "wishes", 2},
