@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/language_syllables.h"
 #include "cli/seeded_draws.h"
 #include "languages/language_table.h"
 #include "files/bounded_text.h"
@@ -101,13 +102,12 @@ int main(int argc, char** argv) {
   const std::vector<DictionaryWord> dictionary = dictionary_words(trombal::read_text_file_in(words_path, words_charset));
   std::vector<std::string> spellings;
   for (const DictionaryWord& word : dictionary) spellings.push_back(word.spelling);
-  const std::string pattern_text = patterns.empty() ? std::string() : trombal::read_text_file(patterns);
-  std::optional<Hyphenator> hyphenator;
-  if (!patterns.empty()) hyphenator.emplace(pattern_text);
-  const Syllabifier syllabifier = !hyphenator ? Syllabifier::french()
-                                  : language ? Syllabifier::by_patterns(*hyphenator, SpokenRule::of_language(
-                                                                 language->code, VowelLetters::parse(language->vowels)))
-                                             : Syllabifier::by_patterns(*hyphenator);
+  // The syllabifier as the program chooses it for the language.
+  trombal::cli::Options syllable_options;
+  syllable_options.language = language_code;
+  if (!language || language->code == "fr") syllable_options.patterns = patterns;
+  const trombal::cli::LanguageSyllables language_syllables = trombal::cli::language_syllables(syllable_options);
+  const Syllabifier& syllabifier = *language_syllables.syllabifier;
   const SegmentInventory inventory(spellings, syllabifier);
   const double inventory_seconds = seconds_since(start);
 
