@@ -40,6 +40,14 @@ Neighbourhood reference(const WordList& list, const std::string& query) {
   return {at_one, old20};
 }
 
+// The search's measures of `query` are the plain programme's.
+void measures_as_plain_programme(const WordList& list, const NeighbourSearch& search, const std::string& query) {
+  const Neighbourhood expected = reference(list, query);
+  const Neighbourhood found = search.neighbourhood(query);
+  ASSERT_EQ(found.at_distance_one, expected.at_distance_one) << query;
+  ASSERT_DOUBLE_EQ(found.old20, expected.old20) << query;
+}
+
 TEST(Levenshtein, CountsInsertionsDeletionsAndSubstitutions) {
   struct Case {
     const char* a;
@@ -107,10 +115,7 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnRandomWords) {
   const NeighbourSearch search(list);
   for (int k = 0; k < 300; ++k) {
     const std::string query = k % 5 == 0 ? words[static_cast<std::size_t>(k)] : random_word(20, "abcdeilnorstuz");
-    const Neighbourhood expected = reference(list, query);
-    const Neighbourhood found = search.neighbourhood(query);
-    ASSERT_EQ(found.at_distance_one, expected.at_distance_one) << query;
-    ASSERT_DOUBLE_EQ(found.old20, expected.old20) << query;
+    ASSERT_NO_FATAL_FAILURE(measures_as_plain_programme(list, search, query));
   }
 }
 
@@ -142,10 +147,7 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnLongWordsAlikeAtEitherEnd) {
     std::string query = words[static_cast<std::size_t>(k) * 5];
     if (k % 3 == 1) query[static_cast<std::size_t>(k) % query.size()] = 'z';
     if (k % 3 == 2) query.erase(static_cast<std::size_t>(k) % query.size(), 1);
-    const Neighbourhood expected = reference(list, query);
-    const Neighbourhood found = search.neighbourhood(query);
-    ASSERT_EQ(found.at_distance_one, expected.at_distance_one) << query;
-    ASSERT_DOUBLE_EQ(found.old20, expected.old20) << query;
+    ASSERT_NO_FATAL_FAILURE(measures_as_plain_programme(list, search, query));
   }
 }
 
@@ -201,10 +203,7 @@ TEST(NeighbourSearch, ReachesTheFarthestOfAShortListWithLongLines) {
   const WordList list(words);
   const NeighbourSearch search(list);
   for (const std::string query : {"maison", "mais", "aujourd'hui", "c", "tablette", "ccccccccccccccccccccccccccccc"}) {
-    const Neighbourhood expected = reference(list, query);
-    const Neighbourhood found = search.neighbourhood(query);
-    EXPECT_EQ(found.at_distance_one, expected.at_distance_one) << query;
-    EXPECT_DOUBLE_EQ(found.old20, expected.old20) << query;
+    measures_as_plain_programme(list, search, query);
   }
 }
 
@@ -241,10 +240,7 @@ TEST(NeighbourSearch, AgreesWithThePlainProgrammeOnASliceOfTheFrenchList) {
     const int count = std::uniform_int_distribution<int>(1, 4)(random);
     for (int s = 0; s < count; ++s) query += syllables[std::uniform_int_distribution<int>(0, 12)(random)];
     if (k % 6 == 0) query = list.word(random() % list.size());
-    const Neighbourhood expected = reference(list, query);
-    const Neighbourhood found = search.neighbourhood(query);
-    ASSERT_EQ(found.at_distance_one, expected.at_distance_one) << query;
-    ASSERT_DOUBLE_EQ(found.old20, expected.old20) << query;
+    ASSERT_NO_FATAL_FAILURE(measures_as_plain_programme(list, search, query));
   }
 }
 
