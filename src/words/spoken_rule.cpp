@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "words/segments.h"
 #include "words/spoken_syllables.h"
 
 namespace trombal::words {
@@ -42,16 +43,11 @@ bool english_final_e_said(const Ending& ending) {
   const auto last_is = [&](std::string_view letters) {
     return !ending.before.empty() && letters.find(ending.before.back()) != std::string_view::npos;
   };
-  const bool two_letters = ending.before.size() == 2;
-  if (ending.after.empty())
-    return ending.before.back() == 'l' && two_letters && ending.before.front() != 'l' &&
-           std::string_view("aeiouy").find(ending.before.front()) == std::string_view::npos;
-  if (ending.after == "s") {
-    if (ending.before.back() == 'l' && two_letters && ending.before.front() != 'l' &&
-        std::string_view("aeiouy").find(ending.before.front()) == std::string_view::npos)
-      return true;
-    return last_is("sxzcg") || ending.before == "ch" || ending.before == "sh";
-  }
+  const bool le_after_consonant = ending.before.size() == 2 && ending.before.back() == 'l' &&
+                                  ending.before.front() != 'l' && !is_vowel_letter(ending.before.front());
+  if (ending.after.empty()) return le_after_consonant;
+  if (ending.after == "s")
+    return le_after_consonant || last_is("sxzcg") || ending.before == "ch" || ending.before == "sh";
   if (ending.after == "d") return last_is("td");
   return true;
 }

@@ -141,11 +141,9 @@ void read_share(std::string_view text, bool with_spellings, ListShare& share) {
       folded = fold_lower_case(lowered);
       if (folded) share.spellings.add(lowered);
     } else {
+      // A hyphen or an apostrophe is no letter of a spelling: the line is
+      // a word of the list only.
       folded = folded_line(line);
-      if (with_spellings) {
-        const std::string lowered = lowered_spelling(line);
-        if (fold_lower_case(lowered)) share.spellings.add(lowered);
-      }
     }
     if (folded)
       share.folded.add(*folded);
