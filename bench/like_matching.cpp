@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/language_lists.h"
 #include "cli/language_syllables.h"
 #include "cli/seeded_draws.h"
 #include "languages/language_table.h"
@@ -36,7 +37,6 @@
 #include "words/dictionaries.h"
 #include "words/matched_pseudowords.h"
 #include "words/segments.h"
-#include "words/spoken_syllables.h"
 
 using namespace trombal::words;
 using Clock = std::chrono::steady_clock;
@@ -90,7 +90,6 @@ int main(int argc, char** argv) {
     }
     words_path = language->word_list;
     words_charset = language->word_list_charset;
-    if (language->code != "fr") patterns = language->patterns;
   }
 
   // The loading, step by step, as the program does it.
@@ -105,9 +104,10 @@ int main(int argc, char** argv) {
   // The syllabifier as the program chooses it for the language.
   trombal::cli::Options syllable_options;
   syllable_options.language = language_code;
-  if (!language || language->code == "fr") syllable_options.patterns = patterns;
+  syllable_options.patterns = patterns;
   const trombal::cli::LanguageSyllables language_syllables = trombal::cli::language_syllables(syllable_options);
   const Syllabifier& syllabifier = *language_syllables.syllabifier;
+  const SpokenRule spoken = trombal::cli::spoken_rule(syllable_options);
   const SegmentInventory inventory(spellings, syllabifier);
   const double inventory_seconds = seconds_since(start);
 
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
       if (full) ++vowel_initial_served;
       else vowel_initial_unserved.push_back(reference + " (" + m.shortfall + ")");
     }
-    const int reference_spoken = spoken_syllable_count(reference);
+    const int reference_spoken = spoken.count(reference);
     times.push_back(o.seconds);
     resyllabified += static_cast<std::size_t>(o.resyllabified_equal);
     for (const MatchedPseudoword& p : m.pseudowords) {
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
       // Letters as written: a folded ß is two letters long.
       if (letter_count(word) == letter_count(reference)) ++letters_equal;
       if (unaccented_end(word, p.folded)) ++unaccented;
-      if (spoken_syllable_count(word) == reference_spoken) ++spoken_equal;
+      if (spoken.count(word) == reference_spoken) ++spoken_equal;
       if (has_accent(reference)) {
         ++accented_items;
         if (has_accent(word)) ++accented_carrying;

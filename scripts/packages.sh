@@ -42,7 +42,7 @@ test_packages=(libgtest-dev libgmock-dev libvterm-dev faketime valgrind clang-16
 # the French and English lists and patterns that the matched pseudowords are
 # measured with.
 bench_packages=(libbenchmark-dev libgtest-dev libvterm-dev valgrind time wfrench pwgen apg
-  hyperfine python3 hyphen-fr "${syllable_list_packages[@]}")
+  hyperfine python3 hyphen-fr "${language_packages[@]}")
 # What scripts/package needs beyond the build, and what checks the package.
 package_packages=(debhelper dpkg-dev)
 package_check_packages=(lintian desktop-file-utils man-db)

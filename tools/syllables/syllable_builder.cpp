@@ -6,9 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "encoding/charset_conversion.h"
 #include "files/bounded_text.h"
-#include "files/file_error.h"
 #include "words/hyphenator.h"
 #include "words/letter_model.h"
 #include "piece_counts.h"
@@ -27,9 +25,7 @@ namespace {
 std::string text_of(const std::string& path, const std::string& what = "", const std::string& charset = "") {
   try {
     return trombal::read_text_file_in(path, charset);
-  } catch (const trombal::FileError& error) {
-    throw std::runtime_error(path + ": " + what + error.what());
-  } catch (const trombal::CharsetError& error) {
+  } catch (const std::runtime_error& error) {  // FileError or CharsetError
     throw std::runtime_error(path + ": " + what + error.what());
   }
 }
