@@ -72,6 +72,8 @@ struct Candidate {
   Buffer folded;
   std::uint64_t key_hash = 0;
   std::uint64_t folded_hash = 0;
+  // Its spoken syllables, once --spoken has counted them for this draw.
+  std::optional<int> spoken;
 };
 
 // The words are drawn this many at a time, and the set entries they will
@@ -153,7 +155,7 @@ class ChosenWordSearch {
     };
     while (searching()) {
       draw_ahead();
-      for (const Candidate& word : ahead_) {
+      for (Candidate& word : ahead_) {
         if (!searching()) break;
         ++drawn;
         ++fruitless;
@@ -201,7 +203,7 @@ class ChosenWordSearch {
   }
 
   // Whether the filters keep `word`; one kept by -u is remembered.
-  bool passes(const Candidate& word) {
+  bool passes(Candidate& word) {
     if (!word.fits) return false;
     const std::string_view folded = word.folded.view();
     if (filters_.no_real_words && !folded.empty() && lists_.real_words->contains(folded, word.folded_hash))
@@ -213,10 +215,10 @@ class ChosenWordSearch {
 
   // Whether the word says as many syllables as --spoken keeps; counted
   // only for the words the other filters of its draw let through.
-  bool spoken_fits(const Candidate& word) {
+  bool spoken_fits(Candidate& word) {
     written_.fill(forms_.written, word.draw);
-    const int spoken = lists_.spoken(written_.view());
-    return spoken >= filters_.spoken->min && spoken <= filters_.spoken->max;
+    word.spoken = lists_.spoken(written_.view());
+    return *word.spoken >= filters_.spoken->min && *word.spoken <= filters_.spoken->max;
   }
 
   const SyllableChoices& shown_;
@@ -315,8 +317,12 @@ class TableRows {
     append_joined(shown_, word.draw, "", whole);
     row.written = written_syllables(*lists_.syllabifier, whole);
     row.letters = word.letters;
-    // With --ipa the pronunciation is at hand: no second call to espeak-ng.
-    row.spoken = ipa_ ? words::ipa_syllable_count(ipa, lists_.language) : lists_.spoken(whole);
+    // With --ipa the pronunciation is at hand, and with --spoken the count:
+    // no second call to espeak-ng. A word kept under --spoken was counted
+    // for this very draw, its last filter but --unique.
+    row.spoken = ipa_          ? words::ipa_syllable_count(ipa, lists_.language)
+                 : word.spoken ? *word.spoken
+                               : lists_.spoken(whole);
     row.ipa = ipa;
     waiting_folded_.emplace_back(word.folded.view());
     if (waiting_.size() == measured_together) write_waiting();
