@@ -111,22 +111,11 @@ std::optional<ReferenceWord> ReferenceReader::next() {
   return std::nullopt;
 }
 
-namespace {
-
-std::vector<ReferenceWord> read_all(ReferenceReader reader) {
+std::vector<ReferenceWord> measured_words(const Options& options) {
+  ReferenceReader reader(options, ReferenceSource::measure);
   std::vector<ReferenceWord> words;
   while (std::optional<ReferenceWord> word = reader.next()) words.push_back(std::move(*word));
   return words;
-}
-
-}  // namespace
-
-std::vector<ReferenceWord> reference_words(const Options& options) {
-  return read_all(ReferenceReader(options, ReferenceSource::like));
-}
-
-std::vector<ReferenceWord> measured_words(const Options& options) {
-  return read_all(ReferenceReader(options, ReferenceSource::measure));
 }
 
 }  // namespace trombal::cli

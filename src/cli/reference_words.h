@@ -58,10 +58,8 @@ class ReferenceReader {
   std::size_t number_ = 0;  // of the line being read
 };
 
-// Every reference at once (ReferenceReader::next until the last).
-std::vector<ReferenceWord> reference_words(const Options& options);
-
-// The words of --measure and --measure-file, read as the references are.
+// The words of --measure and --measure-file, read as the references are,
+// all at once (ReferenceReader::next until the last).
 std::vector<ReferenceWord> measured_words(const Options& options);
 
 }  // namespace trombal::cli

@@ -39,11 +39,12 @@ CharsetError::CharsetError(Kind kind_, std::string charset_)
     : std::runtime_error(what_of(kind_, charset_)), kind(kind_), charset(std::move(charset_)) {}
 
 std::string converted_to_utf8(std::string_view text, const std::string& charset, std::size_t largest) {
+  // An empty charset is iconv's word for the locale's: refused.
+  if (charset.empty()) throw CharsetError(CharsetError::Kind::unknown, charset);
   const Converter converter(charset);
   // Grown by doubling from a little more than the input's size (an 8-bit
   // text at most doubles, and mostly grows much less), never beyond the
-  // bound. An empty charset is iconv's word for the locale's: refused.
-  if (charset.empty()) throw CharsetError(CharsetError::Kind::unknown, charset);
+  // bound.
   std::string out(std::min(largest, text.size() + text.size() / 4 + 16), '\0');
   char* in_at = const_cast<char*>(text.data());  // iconv's signature; it only reads
   std::size_t in_left = text.size();
