@@ -39,6 +39,7 @@ void write_chosen(const Options& options, const SyllableTable& table, const Syll
                   std::vector<std::string>& to_say, const Warn& warn) {
   const bool measured = options.format != OutputFormat::Plain;
   // Each list is read only when something asks for it.
+  if (options.filters.no_real_words || measured) check_language_installed(options, measured && cut_by_patterns(options));
   std::optional<words::WordList> real_words;
   if (options.filters.no_real_words || measured) real_words = read_word_list(options, warn);
   std::optional<words::RudeWords> rude_words;

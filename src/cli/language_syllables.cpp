@@ -4,10 +4,14 @@
 
 namespace trombal::cli {
 
+bool cut_by_patterns(const Options& options) {
+  return !options.patterns.empty() || chosen_language(options).code != "fr";
+}
+
 LanguageSyllables language_syllables(const Options& options) {
   const languages::Language language = chosen_language(options);
   LanguageSyllables syllables;
-  if (options.patterns.empty() && language.code == "fr") {
+  if (!cut_by_patterns(options)) {
     syllables.syllabifier = std::make_unique<words::Syllabifier>(words::Syllabifier::french());
     return syllables;
   }

@@ -19,6 +19,10 @@ struct LanguageSyllables {
   std::unique_ptr<words::Syllabifier> syllabifier;  // may point into `patterns`
 };
 
+// Whether the chosen language's words are cut with hyphenation patterns:
+// all but French by its own rules.
+bool cut_by_patterns(const Options& options);
+
 // Loads the patterns the chosen language's rules need, if any. Throws
 // CommandFailure as load_patterns does.
 LanguageSyllables language_syllables(const Options& options);

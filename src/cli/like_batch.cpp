@@ -290,7 +290,7 @@ int run_like(const Options& options, bool utf8) {
   std::unique_ptr<speech::Espeak> espeak;
   if (options.ipa || options.speak) espeak = open_espeak(options.voice, espeak_use(options.speak));
 
-  check_language_installed(options, chosen_language(options).code != "fr");
+  check_language_installed(options, cut_by_patterns(options));
   // The references are read as they are matched, a batch at a time, so
   // that a file of any length is held in bounded memory.
   ReferenceReader reader(options);

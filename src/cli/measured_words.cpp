@@ -37,6 +37,7 @@ int run_measure(const Options& options, bool utf8, const Warn& warn) {
   if (options.ipa) espeak = open_espeak(options.voice, speech::EspeakUse::ipa);
   // Without --ipa it is still loaded, if installed, to count syllabes_orales.
   else espeak = espeak_for_counting(options.voice);
+  check_language_installed(options, cut_by_patterns(options));
 
   const std::vector<ReferenceWord> given = measured_words(options);
   if (given.empty()) throw CommandFailure{1, "aucun mot à mesurer dans " + in_quotes(options.measure_file)};

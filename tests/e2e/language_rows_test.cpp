@@ -81,6 +81,34 @@ TEST_P(LanguageRow, DrawsRefusesCleanAndMatches) {
   }
 }
 
+// With German's patterns hidden (a private mount over their folder), every
+// word tool that cuts German words says which package is missing, in one
+// line, before any work. Needs a mount namespace: root, or skipped.
+TEST(LanguageMissing, EveryToolThatCutsNamesThePackageInOneLine) {
+  const std::string data = (std::filesystem::path(TROMBAL_SOURCE_DIR) / "data").string();
+  const std::vector<std::string> hidden = {"/usr/bin/unshare", "-m", "sh", "-c",
+                                           "mount -t tmpfs none /usr/share/hyphen && exec \"$0\" \"$@\""};
+  std::vector<std::string> probe = hidden;
+  probe.push_back("true");
+  if (::access("/usr/share/dict/ngerman", R_OK) != 0 || run_piped(probe).status != 0)
+    GTEST_SKIP() << "no private mount here (unshare -m needs root), or wngerman missing";
+  const std::string said =
+      "trombal: la langue « de » n'est pas installée : il manque le paquet hyphen-de (apt-get install hyphen-de)\n";
+  PipedOptions in_data;
+  in_data.directory = data;
+  const std::vector<std::vector<std::string>> tools = {{"--measure=Haus"}, {"-n", "2", "--format=csv"}, {"--like=Haus", "-n", "2"}};
+  for (const std::vector<std::string>& arguments : tools) {
+    std::vector<std::string> command = hidden;
+    command.push_back(TROMBAL_BINARY);
+    command.push_back("--language=de");
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const PipedResult result = run_piped(command, in_data);
+    EXPECT_EQ(result.status, 1) << arguments[0];
+    EXPECT_EQ(result.err, said) << arguments[0];
+    EXPECT_EQ(result.out, "") << arguments[0];
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageRow,
     ::testing::Values(
